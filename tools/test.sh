@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the optimised build (unit, window and end-to-end
+# tests), the same tests of the plain C++ parts under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short bounded run of the fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+
+passed=0
+failed=0
+run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
+  local dir=$1; shift
+  local log; log=$(mktemp)
+  local rc=0
+  ctest --test-dir "$dir" --output-on-failure -j2 "$@" 2>&1 | tee "$log" || rc=$?
+  local line; line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    local total fail
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    fail=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
+    passed=$((passed + total - fail)); failed=$((failed + fail))
+  elif [ "$rc" -ne 0 ]; then
+    failed=$((failed + 1))
+  fi
+  rm -f "$log"
+  return 0
+}
+
+echo "== optimised build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+run_ctest build
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVANTA_SANITIZE=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
+cmake --build build-asan
+run_ctest build-asan
+
+echo "== fuzzing (short run)"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DORVANTA_FUZZ=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
+cmake --build build-fuzz
+run_ctest build-fuzz
+
+echo "all builds: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
