@@ -46,6 +46,10 @@ private:
     std::string message_;
 };
 
+// В поле «<caption>» не число: «<text>», the text cut to 40 UTF-8 characters and followed by
+// "…" where longer. No closing period: the error display adds it.
+std::string FieldErrorMessage(std::string_view caption, std::string_view text);
+
 long double TextToNumber(std::string_view text);
 long double ScaleByPowerOfTen(long double x, int k);
 std::string NumberToText(long double value, int width, int decimals);

@@ -1,0 +1,28 @@
+// Pieces of the number conversions shared inside the calculation. They assume the caller holds
+// an orvanta::fpu::Scope and report faults through the x87 flags or by raising.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+// x × 10^k, every step rounded to extended; overflow leaves its flag set, underflow is silent.
+long double ScalePowerOfTen(long double x, int k);
+
+// What a scan of a field text found. `value` is the number for a complete text and the partial
+// value otherwise; `overflowed` is set when the digits or their scaling left the extended range.
+struct ScannedNumber {
+    long double value;
+    bool complete;
+    bool overflowed;
+};
+
+// Scans a field text (trailing spaces ignored, a comma read as the decimal point). Never raises.
+ScannedNumber ScanNumber(std::string_view text);
+
+// NumberToText without its own floating-point scope.
+std::string FormatNumber(long double value, int width, int decimals);
+
+}  // namespace orvanta

@@ -1,0 +1,87 @@
+// The x87 status word as the calculation's fault detector. Every operation of the calculation is
+// x87 extended arithmetic with all exceptions masked; a fault leaves its sticky flag in the status
+// word, which is read right after the operation (or the store) that may cause it.
+#pragma once
+
+#include <cstdint>
+
+namespace orvanta::fpu {
+
+inline constexpr std::uint16_t kInvalid = 0x01;      // IE (with SF for a stack fault)
+inline constexpr std::uint16_t kDenormal = 0x02;     // DE, silent
+inline constexpr std::uint16_t kZeroDivide = 0x04;   // ZE
+inline constexpr std::uint16_t kOverflow = 0x08;     // OE
+inline constexpr std::uint16_t kUnderflow = 0x10;    // UE, silent
+inline constexpr std::uint16_t kInexact = 0x20;      // PE, silent
+inline constexpr std::uint16_t kFaults = kInvalid | kZeroDivide | kOverflow;
+
+// Extended precision (64-bit significand), round to nearest, every exception masked.
+inline constexpr std::uint16_t kControlWord = 0x037F;
+
+inline void ClearFlags() { asm volatile("fnclex"); }
+
+// The status word after `value` has been computed: `value` is an input of the asm, so the
+// arithmetic that produces it cannot be moved below the read.
+inline std::uint16_t StatusAfter(long double value) {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status) : "f"(value));
+    return status;
+}
+
+// The same after a store: the double is an input, so the rounding store comes first.
+inline std::uint16_t StatusAfterStore(const double& stored) {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status) : "m"(stored));
+    return status;
+}
+
+// Raises the error of the first fault flag found: EInvalidOp, EZeroDivide or EOverflow.
+[[noreturn]] void RaiseFault(std::uint16_t status);
+
+inline void CheckFaults(std::uint16_t status) {
+    if (status & kFaults) [[unlikely]]
+        RaiseFault(status);
+}
+
+// Rounds to a double, as every stored value is; a finite value beyond the double range fails.
+inline double Store(long double value) {
+    const double stored = static_cast<double>(value);
+    CheckFaults(StatusAfterStore(stored));
+    return stored;
+}
+
+// For the length of one public call: extended precision, round to nearest, exceptions masked,
+// flags clear. On leaving, successful or not, the flags are cleared again and the caller's
+// control word comes back, so nothing of one call carries over to the next.
+class Scope {
+public:
+    Scope() {
+        asm volatile("fnstcw %0" : "=m"(saved_));
+        asm volatile("fnclex" ::: "memory");
+        if (saved_ != kControlWord) {
+            static constexpr std::uint16_t control = kControlWord;
+            asm volatile("fldcw %0" : : "m"(control) : "memory");
+        }
+    }
+    ~Scope() {
+        asm volatile("fnclex" ::: "memory");
+        if (saved_ != kControlWord)
+            asm volatile("fldcw %0" : : "m"(saved_) : "memory");
+        ClearSseFlags();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    static void ClearSseFlags() {
+        std::uint32_t mxcsr;
+        asm volatile("stmxcsr %0" : "=m"(mxcsr));
+        if (mxcsr & 0x3F) {
+            mxcsr &= ~std::uint32_t{0x3F};
+            asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+        }
+    }
+    std::uint16_t saved_;
+};
+
+}  // namespace orvanta::fpu
