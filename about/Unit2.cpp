@@ -1,0 +1,154 @@
+#include "Unit2.h"
+
+#include "author.h"
+#include "click_label.h"
+#include "error_display.h"
+#include "qt_look.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+#include <stdexcept>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr const char* kCaption = "О Программе Orvanta v2.2";
+constexpr int kLeft = 208, kTop = 141;
+constexpr int kClientWidth = 397, kClientHeight = 169;
+
+// Three sentences stored as four lines; the memo wraps each line again at its width.
+constexpr const char* kDescription =
+        "Программа предназначена для подсчёта периметра, площади и \n"
+        "объёма геометрических фигур. Программа написана на языке \n"
+        "C++ с библиотекой Qt. Первая версия вышла в сентябре 2001 \n"
+        "года.";
+
+enum class Tint { WindowText, Red, Green };
+
+struct LabelDefinition {
+    const char* name;
+    int left, top;
+    const char* caption;
+    FontKind size;  // the main window's 8 pt (Form) or 10 pt (Red10) font; colour from tint
+    Tint tint;
+    bool link;  // red, pointing-hand cursor, opens a link when clicked
+};
+
+// In the window's creation (and painting) order; the memo and the button follow them.
+constexpr LabelDefinition kLabels[] = {
+        {"Label1", 16, 88, "Сайт:", FontKind::Form, Tint::WindowText, false},
+        {"Label2", 16, 112, "E-Mail:", FontKind::Form, Tint::WindowText, false},
+        {"Label3", 64, 88, kAuthorSiteShown, FontKind::Form, Tint::Red, true},
+        {"Label4", 64, 112, kAuthorMailShown, FontKind::Form, Tint::Red, true},
+        {"Label5", 240, 136, "Автор:", FontKind::Red10, Tint::WindowText, false},
+        {"Label6", 288, 136, kAuthorName, FontKind::Red10, Tint::Green, false},
+};
+
+void SetTint(QWidget* widget, Tint tint) {
+    if (tint == Tint::WindowText) return;
+    QPalette palette = widget->palette();
+    const QColor colour = tint == Tint::Red ? QColor(kRed) : QColor(0, 128, 0);
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void OpenLink(const char* link) {
+    // Hands the link to the desktop without waiting; when nothing opens it, nothing is said.
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(link)));
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setFont(FontFor(FontKind::Form));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ButtonFaceColor());
+    setPalette(palette);
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kLeft, kTop);
+
+    QLabel** const fields[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    int index = 0;
+    for (const LabelDefinition& definition : kLabels) {
+        QLabel* label = definition.link ? new TClickLabel(this) : new QLabel(this);
+        label->setObjectName(QString::fromUtf8(definition.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromUtf8(definition.caption));
+        label->setFont(FontFor(definition.size));
+        label->setAutoFillBackground(true);
+        label->setFocusPolicy(Qt::NoFocus);
+        SetTint(label, definition.tint);
+        if (definition.link) label->setCursor(Qt::PointingHandCursor);
+        label->move(definition.left, definition.top);
+        label->adjustSize();
+        *fields[index++] = label;
+    }
+    connect(static_cast<TClickLabel*>(Label3), &TClickLabel::clicked, this,
+            [this] { RunGuarded([this] { Label3Click(); }); });
+    connect(static_cast<TClickLabel*>(Label4), &TClickLabel::clicked, this,
+            [this] { RunGuarded([this] { Label4Click(); }); });
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 8, 361, 65);
+    Memo1->setPlainText(QString::fromUtf8(kDescription));
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WordWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(152, 128, 75, 25);
+    Button1->setCursor(Qt::PointingHandCursor);
+    // Neither the default nor the cancel button: Enter elsewhere and Esc press nothing.
+    Button1->setAutoDefault(false);
+    Button1->setDefault(false);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { Button1Click(); }); });
+
+    setTabOrder(Memo1, Button1);
+}
+
+int TForm2::ShowModal() {
+    if (isVisible() || !isEnabled())
+        throw std::runtime_error("Cannot make a visible window modal");
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    return exec();
+}
+
+void TForm2::reject() { done(mrCancel); }
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter presses the focused button only; in the memo it changes nothing.
+            if (focusWidget() == Button1 && event->modifiers() == Qt::NoModifier) Button1->click();
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            event->accept();  // there is no cancel button
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void TForm2::Button1Click() { close(); }
+
+void TForm2::Label3Click() { OpenLink(kWebLink); }
+
+void TForm2::Label4Click() { OpenLink(kMailLink); }

@@ -1,0 +1,21 @@
+// A label that reports a click: the left button pressed and released over it.
+#pragma once
+
+#include <QLabel>
+
+class TClickLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
