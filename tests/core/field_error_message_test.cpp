@@ -1,0 +1,40 @@
+// The message of a field that holds no number: cut by characters, never inside one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculation.h"
+
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(FieldErrorMessage, NamesTheCaptionAndTheText) {
+    EXPECT_EQ(FieldErrorMessage("Радиус (R)", "abc"), "В поле «Радиус (R)» не число: «abc»");
+    EXPECT_EQ(FieldErrorMessage("Сторона (a)", ""), "В поле «Сторона (a)» не число: «»");
+}
+
+TEST(FieldErrorMessage, FortyCharactersShownWhole) {
+    const std::string forty = Repeat("я", 40);  // 80 bytes, 40 characters
+    EXPECT_EQ(FieldErrorMessage("Высота (H)", forty), "В поле «Высота (H)» не число: «" + forty + "»");
+}
+
+TEST(FieldErrorMessage, LongerTextCutAtFortyCharactersWithEllipsis) {
+    EXPECT_EQ(FieldErrorMessage("a", Repeat("ж", 41)), "В поле «a» не число: «" + Repeat("ж", 40) + "…»");
+    EXPECT_EQ(FieldErrorMessage("a", Repeat("x", 39) + "€€€"), "В поле «a» не число: «" + Repeat("x", 39) + "€…»");
+    EXPECT_EQ(FieldErrorMessage("a", Repeat("1", 100000)), "В поле «a» не число: «" + Repeat("1", 40) + "…»");
+}
+
+TEST(FieldErrorMessage, ConvertErrorUsesTheFieldName) {
+    const EConvertError error(3, Repeat("q", 50));
+    EXPECT_EQ(error.field(), 3);
+    EXPECT_EQ(error.text(), Repeat("q", 50));
+    EXPECT_EQ(std::string(error.what()), "В поле «Edit3» не число: «" + Repeat("q", 40) + "…»");
+}
+
+}  // namespace
