@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Start-up benchmark: under a private Xvfb, the wall time from exec to the main window being
+# mapped (an X MapNotify, no polling) and the peak resident memory (VmHWM) at that moment, for
+# the calculator and for the toolkit's floor (a bare Qt window with the same 51 widgets),
+# interleaved run by run. Prints every run, the medians and the ratios to the floor.
+#   bench/startup/run.sh [RUNS]          (RUNS defaults to 15; BUILD_DIR defaults to build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${1:-15}
+build=${BUILD_DIR:-build}
+
+tools/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target orvanta startup_floor startup_probe >/dev/null
+
+probe=$build/bench/startup/startup_probe
+programs=("$build/shell/orvanta" "$build/bench/startup/startup_floor")
+names=(orvanta floor)
+title="Orvanta v2.2"
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it accepts connections.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+read -r number <"$work/display"
+export DISPLAY=":$number"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+measure() {  # measure INDEX -> appends "seconds kib" to $work/NAME
+  "$probe" "$title" "${programs[$1]}" >>"$work/${names[$1]}"
+}
+
+# One unrecorded start of each fills the file cache.
+"$probe" "$title" "${programs[0]}" >/dev/null
+"$probe" "$title" "${programs[1]}" >/dev/null
+for ((i = 0; i < runs; i++)); do
+  if ((i % 2 == 0)); then measure 0; measure 1; else measure 1; measure 0; fi
+done
+
+median() {  # median COLUMN FILE
+  cut -d' ' -f"$1" "$2" | sort -g | awk '{v[NR]=$1} END {
+    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.6f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo "run  orvanta s  floor s   orvanta KiB  floor KiB"
+paste -d' ' "$work/orvanta" "$work/floor" |
+  awk '{printf "%3d  %8.4f  %8.4f  %11d  %9d\n", NR, $1, $3, $2, $4}'
+t_app=$(median 1 "$work/orvanta"); t_floor=$(median 1 "$work/floor")
+m_app=$(median 2 "$work/orvanta"); m_floor=$(median 2 "$work/floor")
+awk -v ta="$t_app" -v tf="$t_floor" -v ma="$m_app" -v mf="$m_floor" -v n="$runs" 'BEGIN {
+  printf "medians of %d interleaved runs:\n", n
+  printf "  time to window mapped: orvanta %.3f s, floor %.3f s, ratio %.2f (target <= 1.15)\n", ta, tf, ta / tf
+  printf "  peak RSS (VmHWM):      orvanta %.1f MiB, floor %.1f MiB, ratio %.2f (target <= 1.15)\n", ma / 1024, mf / 1024, ma / mf
+}'

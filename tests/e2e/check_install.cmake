@@ -1,0 +1,35 @@
+# Installs the build into a scratch prefix and checks what a desktop's menu needs is there.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(path bin/orvanta share/applications/orvanta.desktop
+             share/icons/hicolor/32x32/apps/orvanta.png)
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/orvanta.desktop entry)
+foreach(line "[Desktop Entry]" "Type=Application" "Exec=orvanta" "Icon=orvanta")
+  string(FIND "${entry}" "${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the menu entry lacks \"${line}\"")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/icons/hicolor/32x32/apps/orvanta.png header LIMIT 24 HEX)
+# PNG signature, then IHDR with width 32 and height 32.
+if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000020" OR
+   NOT header MATCHES "00000020$")
+  message(FATAL_ERROR "the icon is not a 32x32 PNG (${header})")
+endif()
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+  execute_process(COMMAND ${VALIDATE} ${PREFIX}/share/applications/orvanta.desktop
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate rejects the menu entry")
+  endif()
+endif()
+file(REMOVE_RECURSE ${PREFIX})

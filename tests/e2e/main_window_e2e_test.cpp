@@ -1,0 +1,208 @@
+// The built program in a real X server: it starts, maps its window titled "Orvanta v2.2" with the
+// designed fixed client size, draws its layout, carries its icon, and ends with exit code 0 on a
+// close request, as a window manager sends for the close box or Alt+F4.
+//   main_window_e2e_test PATH_TO_ORVANTA [gtest options]
+// GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
+#include <gtest/gtest.h>
+
+#include "qt_look.h"  // the red and the menu colour the window paints with
+#include "x_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string programPath;
+
+constexpr char kTitle[] = "Orvanta v2.2";
+constexpr int kWidth = 609, kHeight = 320;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+Rgb FromQRgb(QRgb value) { return {qRed(value), qGreen(value), qBlue(value)}; }
+
+// A copy of the window's pixels.
+class Screenshot {
+public:
+    Screenshot(Display* display, Window window)
+        : image_(XGetImage(display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap)) {}
+    bool Valid() const { return image_ != nullptr; }
+
+    Rgb At(int x, int y) const {
+        const unsigned long pixel = XGetPixel(image_.get(), x, y);
+        return {Channel(pixel, image_->red_mask), Channel(pixel, image_->green_mask),
+                Channel(pixel, image_->blue_mask)};
+    }
+    // How many pixels of the rectangle [x0, x1) x [y0, y1) have exactly this colour.
+    int Count(int x0, int y0, int x1, int y1, Rgb colour) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += At(x, y) == colour;
+        return count;
+    }
+    void SavePpm(const std::string& path) const {
+        std::ofstream out(path, std::ios::binary);
+        out << "P6\n" << kWidth << ' ' << kHeight << "\n255\n";
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb c = At(x, y);
+                out.put(static_cast<char>(c.r)).put(static_cast<char>(c.g)).put(static_cast<char>(c.b));
+            }
+    }
+
+private:
+    static int Channel(unsigned long pixel, unsigned long mask) {
+        if (mask == 0) return 0;
+        int shift = 0;
+        while (!((mask >> shift) & 1)) ++shift;
+        const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
+        return static_cast<int>(value * 255 / top);
+    }
+    struct Destroy {
+        void operator()(XImage* image) const { XDestroyImage(image); }
+    };
+    std::unique_ptr<XImage, Destroy> image_;
+};
+
+// The label "Радиус (R)" stands at (344, 16), 13 pixels high; the formula "P=2пr" at (144, 280)
+// on its strip of the menu colour, 20 pixels high.
+constexpr int kRadiusLeft = 344, kRadiusTop = 16, kRadiusRight = 397, kRadiusBottom = 29;
+constexpr int kFormulaLeft = 144, kFormulaTop = 280, kFormulaBottom = 300;
+
+bool LayoutDrawn(const Screenshot& shot) {
+    const Rgb red = FromQRgb(kRed);
+    return shot.Count(kRadiusLeft, kRadiusTop, kRadiusRight, kRadiusBottom, red) >= 10 &&
+           shot.Count(kFormulaLeft, kFormulaTop, kFormulaLeft + 60, kFormulaBottom, red) >= 10;
+}
+
+std::vector<unsigned long> CardinalProperty(Display* display, Window window, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32) {
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            values.assign(longs, longs + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+// The sizes of the images in _NET_WM_ICON (width, height, then width * height pixels each).
+std::vector<std::pair<unsigned long, unsigned long>> IconSizes(const std::vector<unsigned long>& icon) {
+    std::vector<std::pair<unsigned long, unsigned long>> sizes;
+    for (size_t i = 0; i + 2 <= icon.size();) {
+        const unsigned long w = icon[i], h = icon[i + 1];
+        sizes.emplace_back(w, h);
+        i += 2 + w * h;
+    }
+    return sizes;
+}
+
+class MainWindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_ = std::make_unique<xwindow::VirtualServer>();
+        display_ = XOpenDisplay(server_->Name().c_str());
+        ASSERT_NE(display_, nullptr) << "cannot open " << server_->Name();
+    }
+    void TearDown() override {
+        if (pid_ > 0) xwindow::WaitForExit(pid_, std::chrono::milliseconds(0));
+        if (display_) XCloseDisplay(display_);
+    }
+
+    std::unique_ptr<xwindow::VirtualServer> server_;
+    Display* display_ = nullptr;
+    pid_t pid_ = -1;
+};
+
+TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+    pid_ = xwindow::Spawn({programPath},
+                          {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+    const auto window = xwindow::WaitForMappedWindow(display_, pid_, kTitle, std::chrono::seconds(30));
+    ASSERT_TRUE(window) << "no window titled \"" << kTitle << "\" was mapped";
+
+    XWindowAttributes attributes{};
+    ASSERT_TRUE(XGetWindowAttributes(display_, *window, &attributes));
+    EXPECT_EQ(attributes.width, kWidth);
+    EXPECT_EQ(attributes.height, kHeight);
+
+    // Fixed size: the window tells the window manager it can be neither smaller nor larger.
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(display_, *window, &hints, &supplied));
+    ASSERT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize));
+    EXPECT_EQ(hints.min_width, kWidth);
+    EXPECT_EQ(hints.min_height, kHeight);
+    EXPECT_EQ(hints.max_width, kWidth);
+    EXPECT_EQ(hints.max_height, kHeight);
+
+    // The program's own 32 x 32 icon is among the window's icons.
+    const auto icons = IconSizes(CardinalProperty(display_, *window, "_NET_WM_ICON"));
+    EXPECT_NE(std::find(icons.begin(), icons.end(), std::make_pair(32UL, 32UL)), icons.end())
+        << "the window carries no 32x32 icon";
+
+    // The window draws after it is mapped; wait until the layout shows, up to ten seconds.
+    std::unique_ptr<Screenshot> shot;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        XSync(display_, False);
+        shot = std::make_unique<Screenshot>(display_, *window);
+        ASSERT_TRUE(shot->Valid());
+        if (LayoutDrawn(*shot)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
+    shot->SavePpm("main_window_e2e.ppm");
+
+    const Rgb red = FromQRgb(kRed), menu = FromQRgb(kMenuColor);
+    EXPECT_GE(shot->Count(kRadiusLeft, kRadiusTop, kRadiusRight, kRadiusBottom, red), 10)
+        << "the red caption \"Радиус (R)\" is not drawn (screenshot: main_window_e2e.ppm)";
+    // The formula strip: the menu colour from x = 144 on, red text on it, and no strip left of it.
+    const Rgb corner = shot->At(kFormulaLeft, kFormulaBottom - 1);
+    EXPECT_EQ(corner, menu) << "no strip of the menu colour at the formula's corner";
+    int stripWidth = 0;
+    while (kFormulaLeft + stripWidth < kWidth &&
+           shot->At(kFormulaLeft + stripWidth, kFormulaBottom - 1) == menu)
+        ++stripWidth;
+    EXPECT_GE(stripWidth, 20) << "the strip is narrower than the formula \"P=2пr\"";
+    EXPECT_LE(stripWidth, 80) << "the strip reaches beyond the formula";
+    EXPECT_GE(shot->Count(kFormulaLeft, kFormulaTop, kFormulaLeft + stripWidth, kFormulaBottom, red), 10)
+        << "the formula's red text is not drawn on its strip";
+    EXPECT_NE(shot->At(kFormulaLeft - 1, kFormulaBottom - 1), menu) << "the strip starts left of 144";
+
+    xwindow::RequestClose(display_, *window);
+    const int code = xwindow::WaitForExit(pid_, std::chrono::seconds(10));
+    pid_ = -1;
+    EXPECT_EQ(code, 0) << "the program did not end with exit code 0 after the close request";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PATH_TO_ORVANTA [gtest options]\n", argv[0]);
+        return 2;
+    }
+    programPath = argv[1];
+    return RUN_ALL_TESTS();
+}
