@@ -14,3 +14,9 @@ target_compile_options(orvanta_core PRIVATE
 if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i[3-6]86")
   message(FATAL_ERROR "orvanta_core needs the x87 extended format of x86 processors")
 endif()
+if(ORVANTA_FUZZ)
+  # Coverage feedback and sanitizers inside the library too; whatever links it gets the runtimes.
+  target_compile_options(orvanta_core PRIVATE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(orvanta_core INTERFACE -fsanitize=address,undefined)
+endif()
