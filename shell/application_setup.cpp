@@ -1,0 +1,30 @@
+#include "application_setup.h"
+
+#include "error_display.h"
+#include "picture_control.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace {
+
+// The desktop's own style with the hint timing: shown after 500 ms at rest, and while one hint
+// is up (2500 ms) the next control's hint follows at once.
+class HintTimingStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return kHintWakeUpMs;
+        if (hint == SH_ToolTip_FallAsleepDelay) return kHintDurationMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void PrepareApplication() {
+    if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
+        QApplication::setStyle(new HintTimingStyle);
+    PictureControl::setErrorReporter(
+        [](const std::string& message) { RunGuarded([&] { ShowError(message); }); });
+}

@@ -1,0 +1,104 @@
+// Program entry: builds the main window and the about window, runs the event loop until the
+// main window closes, and exits with 0; 1 when a window cannot be built.
+#include "Unit1.h"
+#include "Unit2.h"
+#include "application_setup.h"
+#include "error_display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+using WindowBuilder = void (*)();
+
+void CreateMainForm() { Orvanta = new TOrvanta; }
+void CreateAboutForm() { Form2 = new TForm2(Orvanta); }
+
+std::string CurrentExceptionClassName() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) return "unknown";
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : type->name();
+}
+
+std::string CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+// The address named is the entry of the step that failed, as an offset into its module: where
+// the error was raised is not known once it has been caught.
+void ShowStartupError(WindowBuilder step) {
+    const auto* address = reinterpret_cast<const void*>(step);
+    Dl_info module{};
+    std::string moduleName = "orvanta";
+    std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address);
+    if (dladdr(address, &module) != 0 && module.dli_fname) {
+        moduleName = module.dli_fname;
+        moduleName = moduleName.substr(moduleName.rfind('/') + 1);
+        offset -= reinterpret_cast<std::uintptr_t>(module.dli_fbase);
+    }
+    const std::string text = StartupErrorText(CurrentExceptionClassName(), moduleName, offset,
+                                              CurrentExceptionMessage());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool BuildWindow(WindowBuilder step) {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        try {
+            ShowStartupError(step);
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+void DestroyWindows() {
+    delete Form2;
+    Form2 = nullptr;
+    delete Orvanta;
+    Orvanta = nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    ApplicationTitle();  // derived once, from the executable's file name
+    PrepareApplication();
+
+    if (!BuildWindow(&CreateMainForm) || !BuildWindow(&CreateAboutForm)) {
+        DestroyWindows();
+        return 1;
+    }
+    Orvanta->show();
+    // Closing the main window (Exit, the close box, Alt+F4) closes the last window and so ends
+    // the loop; nothing is asked and nothing is saved.
+    const int exitCode = application.exec();
+    DestroyWindows();
+    return exitCode;
+}
