@@ -1,0 +1,122 @@
+// A picture reads only its header when made, decodes on its first drawing and never again,
+// and a damaged stream gives a JpegError naming the picture instead of ending the process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "embedded_pictures.h"
+#include "figure_picture.h"
+#include "jpeg_decoder.h"
+
+namespace {
+
+TEST(FigurePictureTest, ReadsTheSizeWithoutDecoding) {
+    const long before = FigurePicture::TotalDecodeCount();
+    FigurePicture picture("krug");
+    EXPECT_EQ(picture.Size(), (PictureSize{186, 173}));
+    EXPECT_FALSE(picture.IsDecoded());
+    EXPECT_EQ(picture.DecodeCount(), 0);
+    EXPECT_EQ(FigurePicture::TotalDecodeCount(), before);
+}
+
+TEST(FigurePictureTest, DecodesOnceOnTheFirstDrawingAndKeepsTheBitmap) {
+    FigurePicture picture("tri");
+    const RgbBitmap first = picture.Draw({121, 121});
+    EXPECT_EQ(first.size, (PictureSize{115, 121}));
+    EXPECT_TRUE(picture.IsDecoded());
+    const std::uint8_t* kept = picture.Bitmap().pixels.data();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(picture.Draw({121, 121}).pixels, first.pixels);
+    EXPECT_EQ(picture.Bitmap().pixels.data(), kept);
+    EXPECT_EQ(picture.DecodeCount(), 1);
+}
+
+TEST(FigurePictureTest, OnlyDrawnPicturesAreDecoded) {
+    const long before = FigurePicture::TotalDecodeCount();
+    std::vector<FigurePicture> all;
+    for (const EmbeddedPicture& p : EmbeddedPictures()) all.emplace_back(p.name);
+    all[1].Draw({121, 121});
+    all[1].Draw({121, 121});
+    all[6].Draw({105, 121});
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i].DecodeCount(), i == 1 || i == 6 ? 1 : 0) << all[i].Name();
+    EXPECT_EQ(FigurePicture::TotalDecodeCount(), before + 2);
+}
+
+TEST(FigurePictureTest, DrawingFitsIntoTheBoxFromTheKeptBitmap) {
+    FigurePicture picture("krug");
+    const RgbBitmap drawn = picture.Draw({121, 121});
+    ASSERT_EQ(drawn.size, (PictureSize{121, 112}));
+    // Target row 60, column 30 come from source row 60 * 173 / 112 = 92, column 30 * 186 / 121 = 46.
+    EXPECT_EQ(drawn.At(30, 60), picture.Bitmap().At(46, 92));
+}
+
+TEST(FigurePictureTest, UnknownNameIsRefused) { EXPECT_THROW(FigurePicture("sphere"), std::out_of_range); }
+
+std::vector<std::uint8_t> Krug() {
+    const auto bytes = EmbeddedPictureBytes("krug");
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Damage {
+    const char* name;
+    std::vector<std::uint8_t> (*make)();
+    bool headerReadable;  // the damage lies in the image data
+    const char* message;  // part of the error text
+};
+
+const Damage kDamages[] = {
+    {"Empty", [] { return std::vector<std::uint8_t>{}; }, false, "Premature end"},
+    {"NotAJpeg", [] { return std::vector<std::uint8_t>(500, 0x42); }, false, "Not a JPEG file"},
+    {"CutInTheHeader", [] { auto b = Krug(); b.resize(100); return b; }, false, "Premature end"},
+    {"CutInTheImageData", [] { auto b = Krug(); b.resize(b.size() / 2); return b; }, true, "Premature end"},
+    {"EndMarkerMissing", [] { auto b = Krug(); b.resize(b.size() - 2); return b; }, true, "Premature end"},
+    {"GarbageInTheImageData",
+     [] {
+         auto b = Krug();
+         for (std::size_t i = b.size() / 2; i < b.size() / 2 + 64; ++i) b[i] = 0xFF;
+         return b;
+     },
+     true, ""},
+    {"ZeroWidth",
+     [] {
+         auto b = Krug();
+         for (std::size_t i = 0; i + 8 < b.size(); ++i)
+             if (b[i] == 0xFF && b[i + 1] == 0xC0) { b[i + 7] = 0; b[i + 8] = 0; break; }
+         return b;
+     },
+     false, ""},
+};
+
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
+
+class DamagedStreamTest : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedStreamTest, GivesAJpegErrorNotACrash) {
+    const std::vector<std::uint8_t> bytes = GetParam().make();
+    auto decode = [&] {
+        FigurePicture picture("krug", bytes);
+        picture.Draw({121, 121});
+    };
+    try {
+        decode();
+        FAIL() << "no error";
+    } catch (const JpegError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("Picture \"krug\""), std::string::npos) << text;
+        EXPECT_NE(text.find(GetParam().message), std::string::npos) << text;
+    }
+    if (GetParam().headerReadable) {
+        FigurePicture picture("krug", bytes);
+        EXPECT_EQ(picture.Size(), (PictureSize{186, 173}));
+        EXPECT_THROW(picture.Bitmap(), JpegError);
+        EXPECT_FALSE(picture.IsDecoded());
+    } else {
+        EXPECT_THROW(ReadJpegSize(bytes), JpegError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, DamagedStreamTest, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

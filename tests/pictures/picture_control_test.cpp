@@ -1,0 +1,97 @@
+// The window's image control, drawn off screen: the disc of `krug` stands at the control's
+// top-left in silver, the rows below the drawn 121 x 112 show the window's background, and
+// the picture is decoded on the first paint only.
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <QWidget>
+
+#include "picture_control.h"
+
+namespace {
+
+bool Near(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+}  // namespace
+
+class PictureControlTest : public QObject {
+    Q_OBJECT
+
+private:
+    const QColor background{0xd4, 0xd0, 0xc8};
+
+    struct Window {
+        QWidget widget;
+        PictureControl* krug;
+        PictureControl* tri;
+    };
+    std::unique_ptr<Window> MakeWindow() {
+        auto w = std::make_unique<Window>();
+        QPalette palette = w->widget.palette();
+        palette.setColor(QPalette::Window, background);
+        w->widget.setPalette(palette);
+        w->widget.setAutoFillBackground(true);
+        w->widget.resize(609, 320);
+        w->krug = new PictureControl("krug", &w->widget);
+        w->krug->setGeometry(480, 192, 121, 121);
+        w->tri = new PictureControl("tri", &w->widget);
+        w->tri->setGeometry(480, 192, 121, 121);
+        w->tri->hide();
+        return w;
+    }
+
+private slots:
+    void readsTheSizeWhenMadeAndDecodesOnlyWhenPainted() {
+        const long before = PictureControl::totalDecodeCount();
+        auto w = MakeWindow();
+        QCOMPARE(w->krug->pictureSize(), (PictureSize{186, 173}));
+        QCOMPARE(w->tri->pictureSize(), (PictureSize{189, 198}));
+        QVERIFY(!w->krug->isDecoded());
+        QCOMPARE(PictureControl::totalDecodeCount(), before);
+
+        for (int i = 0; i < 3; ++i) w->widget.grab();
+        QCOMPARE(w->krug->decodeCount(), 1);
+        QCOMPARE(w->tri->decodeCount(), 0);  // hidden, never painted
+        QCOMPARE(PictureControl::totalDecodeCount(), before + 1);
+    }
+
+    void showsTheDiscAtTheTopLeftAndBackgroundBelow() {
+        auto w = MakeWindow();
+        const QImage shot = w->widget.grab().toImage();
+        // Disc points: picture (50, 86) and (140, 140) drawn at x * 121 / 186, y * 112 / 173.
+        for (QPoint p : {QPoint(33, 56), QPoint(91, 91), QPoint(60, 20)}) {
+            const QColor c = shot.pixelColor(QPoint(480, 192) + p);
+            QVERIFY2(Near(c, QColor(192, 192, 192), 24), qPrintable(QString("silver at %1,%2 is %3")
+                                                                       .arg(p.x()).arg(p.y()).arg(c.name())));
+        }
+        // Corner outside the disc: white of the picture.
+        QVERIFY(Near(shot.pixelColor(480 + 1, 192 + 1), Qt::white, 24));
+        // The bottom 9 rows of the box are the window's background, across the whole width.
+        for (int y = 112; y < 121; ++y)
+            for (int x = 0; x < 121; x += 10)
+                QVERIFY2(shot.pixelColor(480 + x, 192 + y) == background, qPrintable(QString("%1,%2").arg(x).arg(y)));
+        // The last drawn row is still the picture (white corner area at the right).
+        QVERIFY(shot.pixelColor(480 + 119, 192 + 111) != background);
+    }
+
+    void tallPictureLeavesBackgroundOnTheRight() {
+        auto w = MakeWindow();
+        w->krug->hide();
+        w->tri->show();
+        const QImage shot = w->widget.grab().toImage();
+        for (int y = 0; y < 121; y += 10) {
+            QCOMPARE(shot.pixelColor(480 + 115, 192 + y), background);
+            QCOMPARE(shot.pixelColor(480 + 120, 192 + y), background);
+        }
+        // Drawn row 107 is source row 107 * 198 / 121 = 175, the triangle's red base line.
+        const QColor base = shot.pixelColor(480 + 57, 192 + 107);
+        QVERIFY2(base.red() > 180 && base.green() < 110, qPrintable(base.name()));
+    }
+};
+
+QTEST_MAIN(PictureControlTest)
+#include "picture_control_test.moc"
