@@ -23,10 +23,10 @@ constexpr int kClientWidth = 397, kClientHeight = 169;
 
 // Three sentences stored as four lines; the memo wraps each line again at its width.
 constexpr const char* kDescription =
-        "Программа предназначена для подсчёта периметра, площади и \n"
-        "объёма геометрических фигур. Программа написана на языке \n"
-        "C++ с библиотекой Qt. Первая версия вышла в сентябре 2001 \n"
-        "года.";
+    "Программа предназначена для подсчёта периметра, площади и \n"
+    "объёма геометрических фигур. Программа написана на языке \n"
+    "C++ с библиотекой Qt. Первая версия вышла в сентябре 2001 \n"
+    "года.";
 
 enum class Tint { WindowText, Red, Green };
 
@@ -41,12 +41,12 @@ struct LabelDefinition {
 
 // In the window's creation (and painting) order; the memo and the button follow them.
 constexpr LabelDefinition kLabels[] = {
-        {"Label1", 16, 88, "Сайт:", FontKind::Form, Tint::WindowText, false},
-        {"Label2", 16, 112, "E-Mail:", FontKind::Form, Tint::WindowText, false},
-        {"Label3", 64, 88, kAuthorSiteShown, FontKind::Form, Tint::Red, true},
-        {"Label4", 64, 112, kAuthorMailShown, FontKind::Form, Tint::Red, true},
-        {"Label5", 240, 136, "Автор:", FontKind::Red10, Tint::WindowText, false},
-        {"Label6", 288, 136, kAuthorName, FontKind::Red10, Tint::Green, false},
+    {"Label1", 16, 88, "Сайт:", FontKind::Form, Tint::WindowText, false},
+    {"Label2", 16, 112, "E-Mail:", FontKind::Form, Tint::WindowText, false},
+    {"Label3", 64, 88, kAuthorSiteShown, FontKind::Form, Tint::Red, true},
+    {"Label4", 64, 112, kAuthorMailShown, FontKind::Form, Tint::Red, true},
+    {"Label5", 240, 136, "Автор:", FontKind::Red10, Tint::WindowText, false},
+    {"Label6", 288, 136, kAuthorName, FontKind::Red10, Tint::Green, false},
 };
 
 void SetTint(QWidget* widget, Tint tint) {
@@ -66,7 +66,7 @@ void OpenLink(const char* link) {
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(FontFor(FontKind::Form));
@@ -123,8 +123,7 @@ TForm2::TForm2(QWidget* parent)
 }
 
 int TForm2::ShowModal() {
-    if (isVisible() || !isEnabled())
-        throw std::runtime_error("Cannot make a visible window modal");
+    if (isVisible() || !isEnabled()) throw std::runtime_error("Cannot make a visible window modal");
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     return exec();
 }

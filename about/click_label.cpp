@@ -9,7 +9,7 @@ void TClickLabel::mousePressEvent(QMouseEvent* event) {
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                                          rect().contains(event->position().toPoint());
+                       rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) emit clicked();

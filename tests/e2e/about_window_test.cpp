@@ -84,20 +84,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("points");  // the main window's 8 or 10 pt font
+        QTest::addColumn<int>("points");     // the main window's 8 or 10 pt font
         QTest::addColumn<QColor>("colour");  // invalid: the window's text colour
         QTest::addColumn<bool>("handCursor");
         const QColor windowText;
         const QColor red(255, 0, 0), green(0, 128, 0);
-        QTest::newRow("Label1 site") << "Label1" << QPoint(16, 88) << "Сайт:" << 8 << windowText << false;
-        QTest::newRow("Label2 mail") << "Label2" << QPoint(16, 112) << "E-Mail:" << 8 << windowText << false;
-        QTest::newRow("Label3 site link") << "Label3" << QPoint(64, 88) << QString::fromUtf8(kAuthorSiteShown)
-                                          << 8 << red << true;
-        QTest::newRow("Label4 mail link") << "Label4" << QPoint(64, 112) << QString::fromUtf8(kAuthorMailShown)
-                                          << 8 << red << true;
-        QTest::newRow("Label5 author") << "Label5" << QPoint(240, 136) << "Автор:" << 10 << windowText << false;
-        QTest::newRow("Label6 author name") << "Label6" << QPoint(288, 136) << QString::fromUtf8(kAuthorName)
-                                            << 10 << green << false;
+        QTest::newRow("Label1 site")
+            << "Label1" << QPoint(16, 88) << "Сайт:" << 8 << windowText << false;
+        QTest::newRow("Label2 mail")
+            << "Label2" << QPoint(16, 112) << "E-Mail:" << 8 << windowText << false;
+        QTest::newRow("Label3 site link")
+            << "Label3" << QPoint(64, 88) << QString::fromUtf8(kAuthorSiteShown) << 8 << red
+            << true;
+        QTest::newRow("Label4 mail link")
+            << "Label4" << QPoint(64, 112) << QString::fromUtf8(kAuthorMailShown) << 8 << red
+            << true;
+        QTest::newRow("Label5 author")
+            << "Label5" << QPoint(240, 136) << "Автор:" << 10 << windowText << false;
+        QTest::newRow("Label6 author name")
+            << "Label6" << QPoint(288, 136) << QString::fromUtf8(kAuthorName) << 10 << green
+            << false;
     }
     void labelAsDesigned() {
         QFETCH(QString, name);
@@ -124,8 +130,10 @@ private slots:
         const QFontMetrics metrics(label->font());
         QVERIFY2(qAbs(label->width() - metrics.horizontalAdvance(caption)) <= 1,
                  qPrintable(QStringLiteral("width %1 for a text %2 wide")
-                                .arg(label->width()).arg(metrics.horizontalAdvance(caption))));
-        QVERIFY2(label->geometry().right() < form->width(), qPrintable(name + " leaves the window"));
+                                .arg(label->width())
+                                .arg(metrics.horizontalAdvance(caption))));
+        QVERIFY2(label->geometry().right() < form->width(),
+                 qPrintable(name + " leaves the window"));
     }
 
     void memoAsDesigned() {
@@ -142,13 +150,15 @@ private slots:
 
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
-        QVERIFY(lines[0].startsWith(QStringLiteral("Программа предназначена для подсчёта периметра, площади и ")));
+        QVERIFY(lines[0].startsWith(
+            QStringLiteral("Программа предназначена для подсчёта периметра, площади и ")));
         QVERIFY(lines[1].startsWith(QStringLiteral("объёма геометрических фигур. ")));
         QVERIFY(lines[2].endsWith(QStringLiteral(" Первая версия вышла в сентябре 2001 ")));
         QCOMPARE(lines[3], QStringLiteral("года."));
         for (int i = 0; i < 3; ++i) {
-            QVERIFY2(lines[i].endsWith(QLatin1Char(' ')) && !lines[i].endsWith(QStringLiteral("  ")),
-                     qPrintable(QStringLiteral("line %1 ends with one space").arg(i + 1)));
+            QVERIFY2(
+                lines[i].endsWith(QLatin1Char(' ')) && !lines[i].endsWith(QStringLiteral("  ")),
+                qPrintable(QStringLiteral("line %1 ends with one space").arg(i + 1)));
         }
         // The second sentence, across lines 2 and 3, names the language.
         const QString second = lines[1].mid(lines[1].indexOf(QStringLiteral(". ")) + 2) + lines[2];
@@ -234,7 +244,8 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
             form->close();
         });
-        QCOMPARE(visited, QStringList({"Memo1", "Button1", "Memo1", "Button1", "Memo1", "Button1"}));
+        QCOMPARE(visited,
+                 QStringList({"Memo1", "Button1", "Memo1", "Button1", "Memo1", "Button1"}));
     }
 
     void linksOpenTheirConstants() {
@@ -300,7 +311,8 @@ private slots:
         QPoint secondPosition;
         const int result = RunModal([&] {
             QVERIFY(QTest::qWaitForWindowActive(form));
-            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            focused =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             selection = form->Memo1->textCursor().selectedText();
             secondPosition = form->pos();
             form->close();

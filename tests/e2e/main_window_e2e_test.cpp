@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -58,7 +59,9 @@ public:
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const Rgb c = At(x, y);
-                out.put(static_cast<char>(c.r)).put(static_cast<char>(c.g)).put(static_cast<char>(c.b));
+                out.put(static_cast<char>(c.r))
+                    .put(static_cast<char>(c.g))
+                    .put(static_cast<char>(c.b));
             }
     }
 
@@ -81,10 +84,31 @@ private:
 constexpr int kRadiusLeft = 344, kRadiusTop = 16, kRadiusRight = 397, kRadiusBottom = 29;
 constexpr int kFormulaLeft = 144, kFormulaTop = 280, kFormulaBottom = 300;
 
+// Small text is antialiased: its strokes blend red into the background, so a caption counts as
+// red by its pixels that are clearly red, one of them nearly pure.
+bool Reddish(Rgb c) { return c.r >= 200 && c.g <= 100 && c.b <= 100 && std::abs(c.g - c.b) <= 12; }
+bool NearlyPureRed(Rgb c) { return c.r >= 250 && c.g <= 40 && c.b <= 40; }
+
+bool CaptionIsRed(const Screenshot& shot, int x0, int y0, int x1, int y1) {
+    int reddish = 0;
+    bool pure = false;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            reddish += Reddish(shot.At(x, y));
+            pure |= NearlyPureRed(shot.At(x, y));
+        }
+    return reddish >= 10 && pure;
+}
+
+bool ColumnHas(const Screenshot& shot, int x, int y0, int y1, Rgb colour) {
+    for (int y = y0; y < y1; ++y)
+        if (shot.At(x, y) == colour) return true;
+    return false;
+}
+
 bool LayoutDrawn(const Screenshot& shot) {
-    const Rgb red = FromQRgb(kRed);
-    return shot.Count(kRadiusLeft, kRadiusTop, kRadiusRight, kRadiusBottom, red) >= 10 &&
-           shot.Count(kFormulaLeft, kFormulaTop, kFormulaLeft + 60, kFormulaBottom, red) >= 10;
+    return CaptionIsRed(shot, kRadiusLeft, kRadiusTop, kRadiusRight, kRadiusBottom) &&
+           CaptionIsRed(shot, kFormulaLeft, kFormulaTop, kFormulaLeft + 60, kFormulaBottom);
 }
 
 std::vector<unsigned long> CardinalProperty(Display* display, Window window, const char* name) {
@@ -106,7 +130,8 @@ std::vector<unsigned long> CardinalProperty(Display* display, Window window, con
 }
 
 // The sizes of the images in _NET_WM_ICON (width, height, then width * height pixels each).
-std::vector<std::pair<unsigned long, unsigned long>> IconSizes(const std::vector<unsigned long>& icon) {
+std::vector<std::pair<unsigned long, unsigned long>> IconSizes(
+    const std::vector<unsigned long>& icon) {
     std::vector<std::pair<unsigned long, unsigned long>> sizes;
     for (size_t i = 0; i + 2 <= icon.size();) {
         const unsigned long w = icon[i], h = icon[i + 1];
@@ -138,7 +163,8 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
     XSync(display_, False);
     pid_ = xwindow::Spawn({programPath},
                           {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
-    const auto window = xwindow::WaitForMappedWindow(display_, pid_, kTitle, std::chrono::seconds(30));
+    const auto window =
+        xwindow::WaitForMappedWindow(display_, pid_, kTitle, std::chrono::seconds(30));
     ASSERT_TRUE(window) << "no window titled \"" << kTitle << "\" was mapped";
 
     XWindowAttributes attributes{};
@@ -158,8 +184,9 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
 
     // The program's own 32 x 32 icon is among the window's icons.
     const auto icons = IconSizes(CardinalProperty(display_, *window, "_NET_WM_ICON"));
-    EXPECT_NE(std::find(icons.begin(), icons.end(), std::make_pair(32UL, 32UL)), icons.end())
-        << "the window carries no 32x32 icon";
+    const bool has32 =
+        std::find(icons.begin(), icons.end(), std::make_pair(32UL, 32UL)) != icons.end();
+    EXPECT_TRUE(has32) << "the window carries no 32x32 icon";
 
     // The window draws after it is mapped; wait until the layout shows, up to ten seconds.
     std::unique_ptr<Screenshot> shot;
@@ -174,20 +201,21 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
     shot->SavePpm("main_window_e2e.ppm");
 
     const Rgb red = FromQRgb(kRed), menu = FromQRgb(kMenuColor);
-    EXPECT_GE(shot->Count(kRadiusLeft, kRadiusTop, kRadiusRight, kRadiusBottom, red), 10)
+    EXPECT_TRUE(CaptionIsRed(*shot, kRadiusLeft, kRadiusTop, kRadiusRight, kRadiusBottom))
         << "the red caption \"Радиус (R)\" is not drawn (screenshot: main_window_e2e.ppm)";
-    // The formula strip: the menu colour from x = 144 on, red text on it, and no strip left of it.
-    const Rgb corner = shot->At(kFormulaLeft, kFormulaBottom - 1);
-    EXPECT_EQ(corner, menu) << "no strip of the menu colour at the formula's corner";
+    // The formula strip: columns holding the menu colour from x = 144 on, none left of it, and
+    // the formula's red text on it.
+    EXPECT_FALSE(ColumnHas(*shot, kFormulaLeft - 1, kFormulaTop, kFormulaBottom, menu))
+        << "the menu colour reaches left of the formula";
     int stripWidth = 0;
     while (kFormulaLeft + stripWidth < kWidth &&
-           shot->At(kFormulaLeft + stripWidth, kFormulaBottom - 1) == menu)
+           ColumnHas(*shot, kFormulaLeft + stripWidth, kFormulaTop, kFormulaBottom, menu))
         ++stripWidth;
-    EXPECT_GE(stripWidth, 20) << "the strip is narrower than the formula \"P=2пr\"";
+    EXPECT_GE(stripWidth, 20) << "no strip of the menu colour as wide as the formula \"P=2пr\"";
     EXPECT_LE(stripWidth, 80) << "the strip reaches beyond the formula";
-    EXPECT_GE(shot->Count(kFormulaLeft, kFormulaTop, kFormulaLeft + stripWidth, kFormulaBottom, red), 10)
-        << "the formula's red text is not drawn on its strip";
-    EXPECT_NE(shot->At(kFormulaLeft - 1, kFormulaBottom - 1), menu) << "the strip starts left of 144";
+    EXPECT_GE(
+        shot->Count(kFormulaLeft, kFormulaTop, kFormulaLeft + stripWidth, kFormulaBottom, red), 10)
+        << "the formula's red (255, 0, 0) text is not drawn on its strip";
 
     xwindow::RequestClose(display_, *window);
     const int code = xwindow::WaitForExit(pid_, std::chrono::seconds(10));

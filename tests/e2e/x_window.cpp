@@ -68,7 +68,8 @@ bool Exited(pid_t pid) {
 }
 
 int Remaining(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -167,8 +168,8 @@ VirtualServer::VirtualServer(const std::string& screen) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<std::string> argv = {"Xvfb", "-displayfd", fd, "-screen", "0", screen,
-                                     "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", fd,    "-screen", "0",
+                                     screen, "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> args;
     for (std::string& arg : argv) args.push_back(arg.data());
     args.push_back(nullptr);
@@ -178,7 +179,8 @@ VirtualServer::VirtualServer(const std::string& screen) {
     if (error != 0) {
         close(pipeFds[0]);
         throw std::runtime_error(std::string("cannot start Xvfb (tools/install-deps.sh installs "
-                                             "it): ") + std::strerror(error));
+                                             "it): ") +
+                                 std::strerror(error));
     }
     // Xvfb writes the display number once it accepts connections.
     std::string number;
