@@ -44,7 +44,7 @@ public:
     // Checking an unchecked radio button, from code or by the user, works on a disabled one too:
     // it unchecks the other buttons of its group (same parent) and then runs its OnClick to
     // completion before returning, nested inside whoever called. Checking a checked button and
-    // unchecking run nothing.
+    // unchecking run nothing. Controls other than radio buttons ignore it.
     void SetChecked(ControlId id, bool checked);
 
     // A mouse click, or Space/Enter on the focused control. Ignored on a hidden or disabled
@@ -52,11 +52,24 @@ public:
     // An error escaping the handler goes to the error display and the program goes on.
     void Click(ControlId id);
 
+    // The arrow keys outside an edit: the next (forward: Right, Down) or previous (Left, Up)
+    // control in tab order with the same parent as `focused` that is visible and enabled,
+    // wrapping at the ends; `focused` itself when there is none. When the result is a radio
+    // button, the window moves the focus there and calls Click on it.
+    ControlId ArrowTarget(ControlId focused, bool forward) const;
+
     void BindOnClick(ControlId id, std::function<void()> handler);
+    // Without a display set, messages go to stderr.
     void SetErrorDisplay(ErrorDisplay display);
+    // Called after each write that changed a value, once per control and property.
     void SetObserver(PropertyObserver observer);
 
 private:
+    void Notify(ControlId id, Property property);
+    void SetCheckedFlag(ControlId id, bool checked);
+    void RunOnClick(ControlId id);
+    void ShowError(const std::string& message) noexcept;
+
     std::array<ControlState, kControlCount> controls_;
     std::array<std::function<void()>, kControlCount> onClick_;
     ErrorDisplay errorDisplay_;

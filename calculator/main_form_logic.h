@@ -5,11 +5,16 @@
 #include "control_model.h"
 #include "figure.h"
 
+namespace selection {
+struct FieldLayout;
+struct FormulaRow;
+}  // namespace selection
+
 class MainFormLogic {
 public:
     // Binds the handlers to their controls and sets `figure` to 0, as when the window is built.
     explicit MainFormLogic(ControlModel& model);
-    virtual ~MainFormLogic() = default;
+    virtual ~MainFormLogic();  // unbinds the handlers from the model
     MainFormLogic(const MainFormLogic&) = delete;
     MainFormLogic& operator=(const MainFormLogic&) = delete;
 
@@ -36,4 +41,11 @@ protected:
     // What only a real window can do.
     virtual void ShowAboutModal() {}  // Button2Click
     virtual void CloseMainForm() {}   // Button3Click
+
+private:
+    void SelectFigure(ControlId button);    // r1Click to r10Click
+    void SwitchQuantity(ControlId button);  // prClick, plClick, obClick
+    void ApplyFields(const selection::FieldLayout& layout);
+    void ApplyFormula(const selection::FormulaRow& row);
+    void ShowOnlyPicture(ControlId picture);  // a control that is no picture hides them all
 };

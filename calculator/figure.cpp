@@ -1,0 +1,3 @@
+#include "figure.h"
+
+std::uint8_t figure = 0;
