@@ -58,7 +58,8 @@ std::string FieldErrorMessage(std::string_view caption, std::string_view text);
 // beyond any int saturate). Any other text gives the digits read before the scan stopped, with
 // no scaling and no sign ("1.2.3" gives 12, "abc" 0): bad syntax never raises here.
 // Raises EOverflow when the digits or the scaling leave the extended range ("1e5000").
-// Example: TextToNumber(" 1,5e1 ") == 15.
+// Like the C library's conversions it may leave the inexact or underflow flag set; never a fault
+// flag. Example: TextToNumber(" 1,5e1 ") == 15.
 long double TextToNumber(std::string_view text);
 
 // x × 10^k with the nearest-extended powers of ten: x × P1[k mod 32], then × P2[(k div 32) mod 16]

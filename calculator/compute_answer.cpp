@@ -114,7 +114,7 @@ double ReadField(const std::string& text, int field, bool read) {
 std::string ComputeAnswer(const std::array<std::string, 4>& texts, bool r1Checked, bool nChecked,
                           bool prChecked, bool plChecked, bool obChecked, std::uint8_t& figure) {
     using namespace orvanta;
-    fpu::Scope scope;
+    fpu::CalculationScope scope;
 
     // The figure the formula will see: step 2 below makes it the circle when r1 is checked.
     const unsigned code = r1Checked ? 1u : figure;

@@ -18,7 +18,11 @@ inline constexpr std::uint16_t kFaults = kInvalid | kZeroDivide | kOverflow;
 // Extended precision (64-bit significand), round to nearest, every exception masked.
 inline constexpr std::uint16_t kControlWord = 0x037F;
 
-inline void ClearFlags() { asm volatile("fnclex"); }
+inline void ClearFlags() { asm volatile("fnclex" ::: "memory"); }
+
+// Hides where `value` comes from, so that a computation repeated after ClearFlags is really
+// done again rather than taken from the first time.
+inline void Opaque(long double& value) { asm volatile("" : "+t"(value)); }
 
 // The status word after `value` has been computed: `value` is an input of the asm, so the
 // arithmetic that produces it cannot be moved below the read.
@@ -50,30 +54,47 @@ inline double Store(long double value) {
     return stored;
 }
 
-// For the length of one public call: extended precision, round to nearest, exceptions masked,
-// flags clear. On leaving, successful or not, the flags are cleared again and the caller's
-// control word comes back, so nothing of one call carries over to the next.
-class Scope {
+inline std::uint16_t Status() {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status));
+    return status;
+}
+
+// Keeps the unit at the calculation's settings for one call. When the caller's control word
+// differs (another precision or rounding, or unmasked exceptions) ours is loaded and theirs comes
+// back on leaving, after the flags are cleared so that an unmasked one cannot fire. The usual
+// case costs one read of the control word: clearing the flags (fnclex) costs more than a whole
+// conversion, so the conversions leave that to the calculation.
+class SettingsGuard {
 public:
-    Scope() {
+    SettingsGuard() {
         asm volatile("fnstcw %0" : "=m"(saved_));
-        asm volatile("fnclex" ::: "memory");
-        if (saved_ != kControlWord) {
-            static constexpr std::uint16_t control = kControlWord;
-            asm volatile("fldcw %0" : : "m"(control) : "memory");
-        }
+        if (saved_ != kControlWord) [[unlikely]]
+            Load(kControlWord);
     }
-    ~Scope() {
-        asm volatile("fnclex" ::: "memory");
-        if (saved_ != kControlWord)
-            asm volatile("fldcw %0" : : "m"(saved_) : "memory");
-        ClearSseFlags();
+    ~SettingsGuard() {
+        if (saved_ != kControlWord) [[unlikely]]
+            Load(saved_);
     }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
+    SettingsGuard(const SettingsGuard&) = delete;
+    SettingsGuard& operator=(const SettingsGuard&) = delete;
 
 private:
-    static void ClearSseFlags() {
+    static void Load(std::uint16_t word) { asm volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory"); }
+    std::uint16_t saved_;
+};
+
+// One calculation: the settings above, no fault flag left over from before, and on leaving,
+// successful or not, every x87 and SSE exception flag cleared, so nothing carries over.
+class CalculationScope {
+public:
+    CalculationScope() {
+        if (Status() & kFaults)
+            ClearFlags();
+    }
+    ~CalculationScope() {
+        if (Status() & 0xFF)
+            ClearFlags();
         std::uint32_t mxcsr;
         asm volatile("stmxcsr %0" : "=m"(mxcsr));
         if (mxcsr & 0x3F) {
@@ -81,7 +102,11 @@ private:
             asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
         }
     }
-    std::uint16_t saved_;
+    CalculationScope(const CalculationScope&) = delete;
+    CalculationScope& operator=(const CalculationScope&) = delete;
+
+private:
+    SettingsGuard settings_;
 };
 
 }  // namespace orvanta::fpu

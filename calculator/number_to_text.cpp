@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "calculation.h"
 #include "conversion_internal.h"
@@ -11,33 +12,44 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kLargestFixedExponent = 35;   // from 2^120 on, the exponent form
-constexpr int kDigits = 19;                 // S0 … S18
-constexpr std::uint64_t kLeadDigitOne = 1'000'000'000'000'000'000;  // 10^18
+constexpr int kLargestFixedExponent = 35;  // from 2^120 on, the exponent form
+constexpr int kDigits = 19;                // S0 … S18
+constexpr std::int64_t kLeadDigitOne = 1'000'000'000'000'000'000;  // 10^18
 constexpr int kMaxWidth = 1024;
 constexpr int kMaxDecimals = 1024;
 
-// t rounded to an integer under the current rounding (to nearest, ties to even).
+// The base-2 exponent e of a normal extended value a: 2^e ≤ a < 2^(e+1).
+int BinaryExponent(long double a) {
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + 8, sizeof signAndExponent);
+    return (signAndExponent & 0x7FFF) - 16383;
+}
+
+// t rounded to an integer under the unit's rounding: to nearest, ties to even.
 std::int64_t RoundToInteger(long double t) {
     std::int64_t rounded;
     asm("fistpll %0" : "=m"(rounded) : "t"(t) : "st");
     return rounded;
 }
 
-std::string Padded(std::string body, int width) {
-    if (static_cast<int>(body.size()) < width)
-        body.insert(0, static_cast<std::size_t>(width) - body.size(), ' ');
-    return body;
+// `body` right-aligned in at least `width` characters, built in one allocation.
+std::string Padded(const char* body, std::size_t length, int width) {
+    const std::size_t size = std::max(length, static_cast<std::size_t>(width));
+    std::string text(size, ' ');
+    std::memcpy(text.data() + (size - length), body, length);
+    return text;
 }
+
+std::string Padded(std::string_view body, int width) { return Padded(body.data(), body.size(), width); }
 
 }  // namespace
 
 std::string FormatNumber(long double value, int width, int decimals) {
     width = std::clamp(width, 0, kMaxWidth);
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    if (std::isinf(value))
+    if (std::isinf(value)) [[unlikely]]
         return Padded(value > 0 ? "+Inf" : "-Inf", width);
-    if (std::isnan(value))
+    if (std::isnan(value)) [[unlikely]]
         return Padded("Nan", width);
 
     const bool negative = std::signbit(value);
@@ -45,8 +57,7 @@ std::string FormatNumber(long double value, int width, int decimals) {
     int exponent10 = 0;
     if (a >= 10) {
         for (;;) {
-            const int e = std::ilogb(a);
-            const int k = static_cast<int>((static_cast<std::int64_t>(e) * 19728) >> 16);
+            const int k = static_cast<int>((static_cast<std::int64_t>(BinaryExponent(a)) * 19728) >> 16);
             if (k == 0)
                 break;
             a = ScalePowerOfTen(a, -k);
@@ -58,66 +69,67 @@ std::string FormatNumber(long double value, int width, int decimals) {
     std::int64_t t = RoundToInteger(a * 1e17L);
     char digits[kDigits];
     digits[0] = '0';
-    if (t >= static_cast<std::int64_t>(kLeadDigitOne)) {
+    if (t >= kLeadDigitOne) {
         digits[0] = '1';
-        t -= static_cast<std::int64_t>(kLeadDigitOne);
+        t -= kLeadDigitOne;
     }
     for (int i = kDigits - 1; i >= 1; --i) {
         digits[i] = static_cast<char>('0' + t % 10);
         t /= 10;
     }
 
-    std::string body;
+    char body[kLargestFixedExponent + kMaxDecimals + 8];
+    char* out = body;
     if (exponent10 > kLargestFixedExponent) {
+        // " d.ddddddddddddddddE+dddd" from the 18 digits that lead, unrounded.
         const char* mantissa = digits + 1;
         if (digits[0] == '1') {
             ++exponent10;
             mantissa = digits;
         }
-        body.reserve(26);
-        body += negative ? '-' : ' ';
-        body += mantissa[0];
-        body += '.';
-        body.append(mantissa + 1, 17);
-        body += "E+";
-        char e[4];
+        *out++ = negative ? '-' : ' ';
+        *out++ = mantissa[0];
+        *out++ = '.';
+        out = std::copy(mantissa + 1, mantissa + 18, out);
+        *out++ = 'E';
+        *out++ = '+';
         for (int i = 3, rest = exponent10; i >= 0; --i, rest /= 10)
-            e[i] = static_cast<char>('0' + rest % 10);
-        body.append(e, 4);
-        return Padded(std::move(body), width);
+            out[i] = static_cast<char>('0' + rest % 10);
+        out += 4;
+        return Padded(body, static_cast<std::size_t>(out - body), width);
     }
 
-    // Fixed form: S0 … Sn, n = E + 1 + decimals, rounded half up at Sn while the digits reach it.
+    // Fixed form: S0 … Sn with n = E + 1 + decimals; zeros past S18, or rounded half up at Sn.
     const int n = exponent10 + 1 + decimals;
-    std::string s(static_cast<std::size_t>(n) + 1, '0');
+    char s[kLargestFixedExponent + kMaxDecimals + 3];
     if (n >= kDigits - 1) {
-        std::copy(digits, digits + kDigits, s.begin());
+        std::copy(digits, digits + kDigits, s);
+        std::fill(s + kDigits, s + n + 1, '0');
     } else {
-        std::copy(digits, digits + n + 1, s.begin());
+        std::copy(digits, digits + n + 1, s);
         if (digits[n + 1] >= '5') {
             int i = n;
-            while (s[i] == '9') {
-                s[i] = '0';
-                --i;
-            }
-            ++s[i];  // S0 is at most 1 here, so the carry always stops
+            while (s[i] == '9')
+                s[i--] = '0';
+            ++s[i];  // S0 is 0 or 1 here, so the carry stops at the latest there
         }
     }
     const int integerStart = s[0] == '1' ? 0 : 1;
-    body.reserve(static_cast<std::size_t>(n) + 3);
     if (negative)
-        body += '-';
-    body.append(s, integerStart, static_cast<std::size_t>(exponent10 + 2 - integerStart));
+        *out++ = '-';
+    out = std::copy(s + integerStart, s + exponent10 + 2, out);
     if (decimals > 0) {
-        body += '.';
-        body.append(s, static_cast<std::size_t>(exponent10) + 2, static_cast<std::size_t>(decimals));
+        *out++ = '.';
+        out = std::copy(s + exponent10 + 2, s + n + 1, out);
     }
-    return Padded(std::move(body), width);
+    return Padded(body, static_cast<std::size_t>(out - body), width);
 }
 
 }  // namespace orvanta
 
 std::string NumberToText(long double value, int width, int decimals) {
-    orvanta::fpu::Scope scope;
+    // Scaling by powers of ten can only be inexact or underflow, which are silent: no fault to
+    // watch, only the settings to hold.
+    orvanta::fpu::SettingsGuard settings;
     return orvanta::FormatNumber(value, width, decimals);
 }

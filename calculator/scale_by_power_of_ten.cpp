@@ -58,8 +58,17 @@ long double ScalePowerOfTen(long double x, int k) {
 }  // namespace orvanta
 
 long double ScaleByPowerOfTen(long double x, int k) {
-    orvanta::fpu::Scope scope;
-    const long double scaled = orvanta::ScalePowerOfTen(x, k);
-    orvanta::fpu::CheckFaults(orvanta::fpu::StatusAfter(scaled));
+    using namespace orvanta::fpu;
+    SettingsGuard settings;
+    long double scaled = orvanta::ScalePowerOfTen(x, k);
+    if (StatusAfter(scaled) & kFaults) [[unlikely]] {
+        // The flag may be one the caller left behind: clear it and scale again to be sure.
+        ClearFlags();
+        Opaque(x);
+        scaled = orvanta::ScalePowerOfTen(x, k);
+        const std::uint16_t status = StatusAfter(scaled);
+        ClearFlags();
+        CheckFaults(status);
+    }
     return scaled;
 }

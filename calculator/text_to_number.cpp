@@ -34,6 +34,8 @@ public:
         large_ = large_ * 10 + static_cast<long double>(digit);
     }
     long double Value() const { return extended_ ? large_ : static_cast<long double>(small_); }
+    // Below 2^64 every step was exact: no overflow to look for.
+    bool Extended() const { return extended_; }
 
 private:
     static constexpr std::uint64_t kLastExactStep = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
@@ -42,8 +44,13 @@ private:
     bool extended_ = false;
 };
 
-ScannedNumber Finish(long double value, bool complete) {
-    const bool overflowed = fpu::StatusAfter(value) & fpu::kOverflow;
+// A value below 2^64 times at most 10^kSafeScale stays below the largest extended.
+constexpr int kSafeScale = 4912;
+
+// The overflow flag is read only where an overflow is possible: reading it costs about as much
+// as the rest of a short conversion.
+ScannedNumber Finish(long double value, bool complete, bool mayOverflow) {
+    const bool overflowed = mayOverflow && (fpu::StatusAfter(value) & fpu::kOverflow);
     return {value, complete, overflowed};
 }
 
@@ -82,7 +89,7 @@ ScannedNumber ScanNumber(std::string_view text) {
         if (p != end && (*p == '-' || *p == '+'))
             ++p;
         if (p == end || !IsDigit(*p))
-            return Finish(m.Value(), false);
+            return Finish(m.Value(), false, m.Extended());
         while (p != end && IsDigit(*p)) {
             exponent = exponent * 10 + (*p++ - '0');
             if (exponent > kExponentCap)
@@ -92,7 +99,7 @@ ScannedNumber ScanNumber(std::string_view text) {
             exponent = -exponent;
     }
     if (p != end)
-        return Finish(m.Value(), false);
+        return Finish(m.Value(), false, m.Extended());
 
     const std::int64_t k = exponent - fractionDigits;
     long double value;
@@ -103,7 +110,7 @@ ScannedNumber ScanNumber(std::string_view text) {
     else
         value = ScalePowerOfTen(m.Value(), static_cast<int>(k));
     // A digit accumulation that overflowed has left its flag, whatever the scaling did after.
-    ScannedNumber scanned = Finish(value, true);
+    ScannedNumber scanned = Finish(value, true, m.Extended() || (k > kSafeScale && k < kScaleLimit));
     if (negative)
         scanned.value = -scanned.value;
     return scanned;
@@ -112,9 +119,15 @@ ScannedNumber ScanNumber(std::string_view text) {
 }  // namespace orvanta
 
 long double TextToNumber(std::string_view text) {
-    orvanta::fpu::Scope scope;
-    const orvanta::ScannedNumber scanned = orvanta::ScanNumber(text);
-    if (scanned.overflowed)
-        throw EOverflow();
+    orvanta::fpu::SettingsGuard settings;
+    orvanta::ScannedNumber scanned = orvanta::ScanNumber(text);
+    if (scanned.overflowed) [[unlikely]] {
+        // The flag may be one the caller left behind: clear it and convert again to be sure.
+        orvanta::fpu::ClearFlags();
+        scanned = orvanta::ScanNumber(text);
+        orvanta::fpu::ClearFlags();
+        if (scanned.overflowed)
+            throw EOverflow();
+    }
     return scanned.value;
 }

@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <limits>
 
 #include "answer_test_support.h"
 
@@ -33,21 +34,35 @@ TEST(FloatingPointStatus, CleanAfterSuccessAndAfterEachFault) {
     EXPECT_TRUE(StatusIsClean());
     EXPECT_EQ(Compute(Figure(2, Quantity::kArea, {"", "1e-300", "", ""})), Spaced(28, "0.0000000000"));
     EXPECT_TRUE(StatusIsClean()) << "underflow and inexact must not stay behind";
+}
+
+// The conversions alone, like the C library's, may leave inexact or underflow set; no fault flag.
+TEST(FloatingPointStatus, ConversionsLeaveNoFaultFlag) {
+    constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+    std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_THROW(TextToNumber(std::string(5000, '9')), EOverflow);
-    EXPECT_TRUE(StatusIsClean());
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
     EXPECT_THROW(ScaleByPowerOfTen(1, 5000), EOverflow);
-    EXPECT_TRUE(StatusIsClean());
-    NumberToText(1.0L / 3, 40, 35);
-    EXPECT_TRUE(StatusIsClean());
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
+    EXPECT_EQ(ScaleByPowerOfTen(3, -5000), 0);
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
+    NumberToText(std::numeric_limits<long double>::max(), 40, 35);
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
 }
 
 TEST(FloatingPointStatus, FlagsLeftByTheCallerDoNotFailAGoodCalculation) {
     std::feraiseexcept(FE_INVALID | FE_OVERFLOW | FE_DIVBYZERO);
     EXPECT_EQ(Compute(Figure(4, Quantity::kArea, {"3", "4", "5", ""})), Spaced(28, "6.0000000000"));
     EXPECT_TRUE(StatusIsClean());
+    const std::string manyDigits = "123456789012345678901234567890";  // checked for overflow
+    const long double fromClean = TextToNumber(manyDigits);
+    const long double scaledFromClean = ScaleByPowerOfTen(1, 4000);
     std::feraiseexcept(FE_OVERFLOW);
     EXPECT_EQ(TextToNumber("2,5"), 2.5L);
-    EXPECT_TRUE(StatusIsClean());
+    EXPECT_EQ(TextToNumber(manyDigits), fromClean);
+    std::feraiseexcept(FE_OVERFLOW | FE_INVALID);
+    EXPECT_EQ(ScaleByPowerOfTen(1, 4000), scaledFromClean);
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 // A caller with the traps unmasked and the precision cut to 53 bits (as another run time might
