@@ -323,6 +323,23 @@ private slots:
         QCOMPARE(secondPosition, firstPosition);
     }
 
+    void showsAtItsDesignedPlaceOverTheMainWindow() {
+        // Owned by a main window elsewhere on the screen, it is still not centred over it.
+        QWidget owner;
+        owner.setGeometry(500, 400, 609, 320);
+        owner.show();
+        delete form;
+        form = new TForm2(&owner);
+        QPoint shownAt;
+        const int result = RunModal([&] {
+            shownAt = form->pos();
+            form->close();
+        });
+        form->setParent(nullptr);
+        QCOMPARE(result, mrCancel);
+        QCOMPARE(shownAt, QPoint(208, 141));
+    }
+
     void showingAVisibleWindowModallyIsAnError() {
         QString error;
         RunModal([&] {

@@ -153,29 +153,68 @@ protected:
         if (display_) XCloseDisplay(display_);
     }
 
+    // Starts the program and waits for its main window to be mapped and drawn.
+    Window StartProgram() {
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+        pid_ = xwindow::Spawn(
+            {programPath}, {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+        const auto mapped =
+            xwindow::WaitForMappedWindow(display_, pid_, kTitle, std::chrono::seconds(30));
+        if (!mapped) {
+            ADD_FAILURE() << "no window titled \"" << kTitle << "\" was mapped";
+            return None;
+        }
+        return *mapped;
+    }
+
+    // The window's pixels once its layout shows, waiting up to ten seconds for it to draw.
+    std::unique_ptr<Screenshot> DrawnLayout(Window window) {
+        std::unique_ptr<Screenshot> shot;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            XSync(display_, False);
+            shot = std::make_unique<Screenshot>(display_, window);
+            if (!shot->Valid() || LayoutDrawn(*shot)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return shot;
+    }
+
+    // A real left click (through the XTEST extension) at (x, y) of `window`.
+    void Click(Window window, int x, int y) {
+        const pid_t tool =
+            xwindow::Spawn({"xdotool", "mousemove", "--window", std::to_string(window),
+                            std::to_string(x), std::to_string(y), "click", "1"},
+                           {"DISPLAY=" + server_->Name()});
+        ASSERT_EQ(xwindow::WaitForExit(tool, std::chrono::seconds(10)), 0) << "xdotool failed";
+    }
+
+    int CloseAndWaitForExit(Window window) {
+        xwindow::RequestClose(display_, window);
+        const int code = xwindow::WaitForExit(pid_, std::chrono::seconds(10));
+        pid_ = -1;
+        return code;
+    }
+
     std::unique_ptr<xwindow::VirtualServer> server_;
     Display* display_ = nullptr;
     pid_t pid_ = -1;
 };
 
 TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
-    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
-    XSync(display_, False);
-    pid_ = xwindow::Spawn({programPath},
-                          {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
-    const auto window =
-        xwindow::WaitForMappedWindow(display_, pid_, kTitle, std::chrono::seconds(30));
-    ASSERT_TRUE(window) << "no window titled \"" << kTitle << "\" was mapped";
+    const Window window = StartProgram();
+    ASSERT_NE(window, None);
 
     XWindowAttributes attributes{};
-    ASSERT_TRUE(XGetWindowAttributes(display_, *window, &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(display_, window, &attributes));
     EXPECT_EQ(attributes.width, kWidth);
     EXPECT_EQ(attributes.height, kHeight);
 
     // Fixed size: the window tells the window manager it can be neither smaller nor larger.
     XSizeHints hints{};
     long supplied = 0;
-    ASSERT_TRUE(XGetWMNormalHints(display_, *window, &hints, &supplied));
+    ASSERT_TRUE(XGetWMNormalHints(display_, window, &hints, &supplied));
     ASSERT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize));
     EXPECT_EQ(hints.min_width, kWidth);
     EXPECT_EQ(hints.min_height, kHeight);
@@ -183,21 +222,13 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
     EXPECT_EQ(hints.max_height, kHeight);
 
     // The program's own 32 x 32 icon is among the window's icons.
-    const auto icons = IconSizes(CardinalProperty(display_, *window, "_NET_WM_ICON"));
+    const auto icons = IconSizes(CardinalProperty(display_, window, "_NET_WM_ICON"));
     const bool has32 =
         std::find(icons.begin(), icons.end(), std::make_pair(32UL, 32UL)) != icons.end();
     EXPECT_TRUE(has32) << "the window carries no 32x32 icon";
 
-    // The window draws after it is mapped; wait until the layout shows, up to ten seconds.
-    std::unique_ptr<Screenshot> shot;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do {
-        XSync(display_, False);
-        shot = std::make_unique<Screenshot>(display_, *window);
-        ASSERT_TRUE(shot->Valid());
-        if (LayoutDrawn(*shot)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < deadline);
+    const std::unique_ptr<Screenshot> shot = DrawnLayout(window);
+    ASSERT_TRUE(shot->Valid());
     shot->SavePpm("main_window_e2e.ppm");
 
     const Rgb red = FromQRgb(kRed), menu = FromQRgb(kMenuColor);
@@ -217,10 +248,39 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
         shot->Count(kFormulaLeft, kFormulaTop, kFormulaLeft + stripWidth, kFormulaBottom, red), 10)
         << "the formula's red (255, 0, 0) text is not drawn on its strip";
 
-    xwindow::RequestClose(display_, *window);
-    const int code = xwindow::WaitForExit(pid_, std::chrono::seconds(10));
-    pid_ = -1;
-    EXPECT_EQ(code, 0) << "the program did not end with exit code 0 after the close request";
+    EXPECT_EQ(CloseAndWaitForExit(window), 0)
+        << "the program did not end with exit code 0 after the close request";
+}
+
+// "О программе" (Button2, 75 x 25 at (24, 192)) shows the about window at its place with its
+// size; a close request hides it, and the next click shows it again at the same place. (That it
+// is the same window object with the same state is checked headless: the toolkit may give it a
+// new X window on each showing.)
+TEST_F(MainWindowEndToEnd, AboutButtonShowsTheAboutWindowAgainAfterItsClosing) {
+    constexpr char kAboutTitle[] = "О Программе Orvanta v2.2";
+    const Window main = StartProgram();
+    ASSERT_NE(main, None);
+    ASSERT_TRUE(DrawnLayout(main)->Valid());
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing == 1 ? "first showing" : "second showing");
+        Click(main, 24 + 37, 192 + 12);
+        const auto shown =
+            xwindow::WaitForMappedWindow(display_, pid_, kAboutTitle, std::chrono::seconds(10));
+        ASSERT_TRUE(shown) << "the about window did not appear";
+
+        XWindowAttributes attributes{};
+        ASSERT_TRUE(XGetWindowAttributes(display_, *shown, &attributes));
+        EXPECT_EQ(attributes.width, 397);
+        EXPECT_EQ(attributes.height, 169);
+        EXPECT_EQ(attributes.x, 208);
+        EXPECT_EQ(attributes.y, 141);
+
+        xwindow::RequestClose(display_, *shown);
+        EXPECT_TRUE(xwindow::WaitForUnmapped(display_, *shown, std::chrono::seconds(10)))
+            << "the close request did not hide the about window";
+    }
+    EXPECT_EQ(CloseAndWaitForExit(main), 0);
 }
 
 }  // namespace

@@ -129,6 +129,19 @@ std::optional<Window> WaitForMappedWindow(Display* display, pid_t pid, const std
     return found;
 }
 
+bool WaitForUnmapped(Display* display, Window window, std::chrono::milliseconds timeout) {
+    const Clock::time_point deadline = Clock::now() + timeout;
+    for (;;) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == UnmapNotify && event.xunmap.window == window) return true;
+        }
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        if (Remaining(deadline) == 0 || poll(&fd, 1, Remaining(deadline)) == 0) return false;
+    }
+}
+
 void RequestClose(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -27,6 +27,9 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
 std::optional<Window> WaitForMappedWindow(Display* display, pid_t pid, const std::string& title,
                                           std::chrono::milliseconds timeout);
 
+// Waits until `window` is unmapped (SubstructureNotifyMask on the root selected, as above).
+bool WaitForUnmapped(Display* display, Window window, std::chrono::milliseconds timeout);
+
 // Sends WM_DELETE_WINDOW to `window`, as a window manager's close box or Alt+F4 does.
 void RequestClose(Display* display, Window window);
 
