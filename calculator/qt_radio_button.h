@@ -7,7 +7,7 @@
 
 class ModelRadioButton : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    explicit ModelRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
 protected:
     void nextCheckState() override {}
