@@ -2,12 +2,14 @@
 // top-left in silver, the rows below the drawn 121 x 112 show the window's background, and
 // the picture is decoded on the first paint only.
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QPalette>
 #include <QTest>
 #include <QWidget>
 
 #include "picture_control.h"
+#include "picture_table.h"
 
 namespace {
 
@@ -76,6 +78,32 @@ private slots:
                 QVERIFY2(shot.pixelColor(480 + x, 192 + y) == background, qPrintable(QString("%1,%2").arg(x).arg(y)));
         // The last drawn row is still the picture (white corner area at the right).
         QVERIFY(shot.pixelColor(480 + 119, 192 + 111) != background);
+    }
+
+    // Each control paints exactly its drawn rectangle; the rest of its box is background.
+    // With ORVANTA_PICTURE_SHOTS=<folder> the thirteen boxes are also saved as PNG files.
+    void everyControlPaintsOnlyItsDrawnRectangle() {
+        const QString shots = qEnvironmentVariable("ORVANTA_PICTURE_SHOTS");
+        for (const PictureRow& row : kPictureRows) {
+            QWidget window;
+            QPalette palette = window.palette();
+            palette.setColor(QPalette::Window, background);
+            window.setPalette(palette);
+            window.setAutoFillBackground(true);
+            window.resize(row.box.width, row.box.height);
+            auto* control = new PictureControl(row.name, &window);
+            control->setGeometry(0, 0, row.box.width, row.box.height);
+            const QImage shot = window.grab().toImage();
+            int misplaced = 0;
+            for (int y = 0; y < row.box.height; ++y)
+                for (int x = 0; x < row.box.width; ++x) {
+                    const bool inside = x < row.drawn.width && y < row.drawn.height;
+                    misplaced += inside == (shot.pixelColor(x, y) == background);
+                }
+            QVERIFY2(misplaced == 0, row.name.data());
+            if (!shots.isEmpty())
+                shot.save(QDir(shots).filePath(QString::fromUtf8(row.name.data(), row.name.size()) + ".png"));
+        }
     }
 
     void tallPictureLeavesBackgroundOnTheRight() {
