@@ -104,7 +104,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* why = nullptr) {
-        throw JpegError(std::string("The picture cannot be decoded: ") + (why ? why : errors_.message));
+        throw JpegError(std::string("cannot decode the JPEG stream: ") + (why ? why : errors_.message));
     }
     PictureSize Checked(PictureSize size) {
         if (size.width < 1 || size.height < 1 || size.width > kMaxPictureSide || size.height > kMaxPictureSide)
