@@ -6,7 +6,12 @@
 
 namespace {
 
-bool IsRadioButton(ControlId id) { return Definition(id).kind == ControlKind::RadioButton; }
+// `Orvanta`, the window itself, names a parent but is no control of the model.
+bool IsControl(ControlId id) { return Index(id) < kControlCount; }
+
+bool IsRadioButton(ControlId id) {
+    return IsControl(id) && Definition(id).kind == ControlKind::RadioButton;
+}
 
 }  // namespace
 
@@ -25,6 +30,7 @@ void ControlModel::Notify(ControlId id, Property property) {
 }
 
 void ControlModel::SetCaption(ControlId id, std::string_view caption) {
+    if (!IsControl(id)) return;
     std::string& current = controls_[Index(id)].caption;
     if (current == caption) return;
     current = caption;
@@ -32,6 +38,7 @@ void ControlModel::SetCaption(ControlId id, std::string_view caption) {
 }
 
 void ControlModel::SetVisible(ControlId id, bool visible) {
+    if (!IsControl(id)) return;
     bool& current = controls_[Index(id)].visible;
     if (current == visible) return;
     current = visible;
@@ -39,6 +46,7 @@ void ControlModel::SetVisible(ControlId id, bool visible) {
 }
 
 void ControlModel::SetEnabled(ControlId id, bool enabled) {
+    if (!IsControl(id)) return;
     bool& current = controls_[Index(id)].enabled;
     if (current == enabled) return;
     current = enabled;
@@ -46,6 +54,7 @@ void ControlModel::SetEnabled(ControlId id, bool enabled) {
 }
 
 void ControlModel::SetText(ControlId id, std::string_view text) {
+    if (!IsControl(id)) return;
     std::string& current = controls_[Index(id)].text;
     if (current == text) return;
     current = text;
@@ -80,6 +89,7 @@ void ControlModel::RunOnClick(ControlId id) {
 }
 
 void ControlModel::Click(ControlId id) {
+    if (!IsControl(id)) return;
     const ControlState& state = controls_[Index(id)];
     if (!state.visible || !state.enabled) return;
     try {
@@ -108,6 +118,7 @@ void ControlModel::ShowError(const std::string& message) noexcept {
 }
 
 ControlId ControlModel::ArrowTarget(ControlId focused, bool forward) const {
+    if (!IsControl(focused)) return focused;
     const ControlDefinition& from = Definition(focused);
     if (from.tabOrder < 0) return focused;
     // The sibling reached first, going round the tab order from `focused`: the smallest
@@ -129,6 +140,7 @@ ControlId ControlModel::ArrowTarget(ControlId focused, bool forward) const {
 }
 
 void ControlModel::BindOnClick(ControlId id, std::function<void()> handler) {
+    if (!IsControl(id)) return;
     onClick_[Index(id)] = std::move(handler);
 }
 

@@ -27,6 +27,8 @@ using PropertyObserver = std::function<void(ControlId, Property)>;
 class ControlModel {
 public:
     ControlModel();  // the designed start state of every control; no handler bound
+    // Every id but `Orvanta` (the window, not a control) is a control; the writes, Click,
+    // ArrowTarget and BindOnClick ignore `Orvanta`, the getters must not be given it.
 
     const ControlState& operator[](ControlId id) const { return controls_[Index(id)]; }
     const std::string& Caption(ControlId id) const { return (*this)[id].caption; }

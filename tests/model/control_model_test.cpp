@@ -119,6 +119,18 @@ TEST(Buttons, HiddenOrDisabledControlsIgnoreClicks) {
     EXPECT_TRUE(m.events.empty());
 }
 
+TEST(Observer, TheWindowItselfIsNoControlAndWritesToItAreIgnored) {
+    RecordingModel m;
+    m.model.SetCaption(Orvanta, "x");
+    m.model.SetVisible(Orvanta, false);
+    m.model.SetChecked(Orvanta, true);
+    m.model.BindOnClick(Orvanta, [] { throw std::runtime_error("ran"); });
+    m.model.Click(Orvanta);
+    EXPECT_EQ(m.model.ArrowTarget(Orvanta, true), Orvanta);
+    EXPECT_TRUE(m.writes.empty());
+    EXPECT_TRUE(m.errors.empty());
+}
+
 TEST(Observer, ReportsEachChangedPropertyOnceAndUnchangedWritesNever) {
     RecordingModel m;
     m.model.SetCaption(Label1, "Радиус (R)");  // as designed
