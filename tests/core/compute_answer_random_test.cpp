@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 #include <string>
 #include <typeinfo>
 
+#include "answer_form.h"
 #include "answer_test_support.h"
 
 namespace {
@@ -63,9 +63,6 @@ private:
     std::mt19937_64 random_;
 };
 
-const std::regex kAnswerForm(
-    R"( *-?[0-9]+\.([0-9]{10}|[0-9]{35})| {14}[ -][0-9]\.[0-9]{17}E\+[0-9]{4}| {36}[+-]Inf)");
-
 struct Outcome {
     std::string answer;  // or the error's message
     std::string kind;
@@ -111,8 +108,7 @@ TEST(ComputeAnswerRandom, EveryPressGivesAnAnswerOrAnErrorAndRepeatsIt) {
         ASSERT_EQ(first.kind, second.kind) << context();
         if (first.kind == "answer") {
             ++answers;
-            ASSERT_GE(first.answer.size(), 40u) << context();
-            ASSERT_TRUE(std::regex_match(first.answer, kAnswerForm)) << first.answer << "\n" << context();
+            ASSERT_TRUE(IsAnswerText(first.answer, n ? 10 : 35)) << first.answer << "\n" << context();
             ASSERT_EQ(first.figure, r1 ? 1 : figure) << context();
         } else if (first.kind == typeid(EConvertError).name()) {
             ASSERT_EQ(first.figure, figure) << context();

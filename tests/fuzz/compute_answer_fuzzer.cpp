@@ -7,40 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "answer_form.h"
 #include "calculation.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// " *-?d+.(10 or 35 decimals)", " {14}[ -]d.d{17}E+dddd" or " {36}[+-]Inf", at least 40 wide.
-bool IsAnswerText(const std::string& text, int decimals) {
-    if (text.size() < 40)
-        return false;
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos)
-        return false;
-    const std::string body = text.substr(i);
-    if (body == "+Inf" || body == "-Inf")
-        return text.size() == 40;
-    const std::string unsigned_ = body[0] == '-' ? body.substr(1) : body;
-    if (unsigned_.size() == 25 && unsigned_[1] == '.' && unsigned_.compare(19, 2, "E+") == 0) {
-        for (std::size_t k = 0; k < 25; ++k)
-            if (k != 1 && k != 19 && k != 20 && !IsDigit(unsigned_[k]))
-                return false;
-        return text.size() == 40;
-    }
-    std::size_t k = body[0] == '-' ? 1 : 0;
-    const std::size_t integerStart = k;
-    while (k < body.size() && IsDigit(body[k]))
-        ++k;
-    if (k == integerStart || k >= body.size() || body[k] != '.')
-        return false;
-    const std::size_t decimalsStart = ++k;
-    while (k < body.size() && IsDigit(body[k]))
-        ++k;
-    return k == body.size() && k - decimalsStart == static_cast<std::size_t>(decimals);
-}
 
 std::string Outcome(const std::array<std::string, 4>& texts, std::uint8_t buttons, std::uint8_t& figure) {
     try {
