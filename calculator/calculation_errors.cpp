@@ -41,11 +41,11 @@ EConvertError::EConvertError(int field, std::string text)
 namespace orvanta::fpu {
 
 void RaiseFault(std::uint16_t status) {
-    if (status & kInvalid)
-        throw EInvalidOp();
+    if (status & kOverflow)
+        throw EOverflow();
     if (status & kZeroDivide)
         throw EZeroDivide();
-    throw EOverflow();
+    throw EInvalidOp();
 }
 
 }  // namespace orvanta::fpu

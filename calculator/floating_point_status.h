@@ -32,14 +32,17 @@ inline std::uint16_t StatusAfter(long double value) {
     return status;
 }
 
-// The same after a store: the double is an input, so the rounding store comes first.
-inline std::uint16_t StatusAfterStore(const double& stored) {
+// The same after a store. The double passes through the asm, so the rounding store comes
+// before the read and whatever uses the stored value comes after it.
+inline std::uint16_t StatusAfterStore(double& stored) {
     std::uint16_t status;
-    asm volatile("fnstsw %0" : "=a"(status) : "m"(stored));
+    asm volatile("fnstsw %0" : "=a"(status), "+m"(stored));
     return status;
 }
 
-// Raises the error of the first fault flag found: EInvalidOp, EZeroDivide or EOverflow.
+// Raises EOverflow, EZeroDivide or EInvalidOp for the fault flags in status. Overflow goes
+// first: an invalid operation gives NaN, which no later step can turn into an overflow, so
+// when both flags are up the overflow happened first.
 [[noreturn]] void RaiseFault(std::uint16_t status);
 
 inline void CheckFaults(std::uint16_t status) {
@@ -49,7 +52,7 @@ inline void CheckFaults(std::uint16_t status) {
 
 // Rounds to a double, as every stored value is; a finite value beyond the double range fails.
 inline double Store(long double value) {
-    const double stored = static_cast<double>(value);
+    double stored = static_cast<double>(value);
     CheckFaults(StatusAfterStore(stored));
     return stored;
 }

@@ -32,6 +32,21 @@ std::int64_t RoundToInteger(long double t) {
     return rounded;
 }
 
+// The nine decimal digits of n < 10^9, leading zeros included, two at a time.
+void WriteNineDigits(std::uint32_t n, char* out) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int i = 7; i >= 1; i -= 2) {
+        const std::uint32_t pair = n % 100;
+        n /= 100;
+        out[i] = kPairs[2 * pair];
+        out[i + 1] = kPairs[2 * pair + 1];
+    }
+    out[0] = static_cast<char>('0' + n);
+}
+
 // `body` right-aligned in at least `width` characters, built in one allocation.
 std::string Padded(const char* body, std::size_t length, int width) {
     const std::size_t size = std::max(length, static_cast<std::size_t>(width));
@@ -73,10 +88,8 @@ std::string FormatNumber(long double value, int width, int decimals) {
         digits[0] = '1';
         t -= kLeadDigitOne;
     }
-    for (int i = kDigits - 1; i >= 1; --i) {
-        digits[i] = static_cast<char>('0' + t % 10);
-        t /= 10;
-    }
+    WriteNineDigits(static_cast<std::uint32_t>(t / 1'000'000'000), digits + 1);
+    WriteNineDigits(static_cast<std::uint32_t>(t % 1'000'000'000), digits + 10);
 
     char body[kLargestFixedExponent + kMaxDecimals + 8];
     char* out = body;
