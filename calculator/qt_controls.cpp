@@ -1,7 +1,6 @@
 #include "qt_controls.h"
 
 #include "application_setup.h"
-#include "picture_control.h"
 #include "qt_frame.h"
 #include "qt_label.h"
 #include "qt_look.h"
@@ -33,10 +32,6 @@ QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
 }
 
 }  // namespace
-
-QWidget* CreateImageControl(const ControlDefinition& control, QWidget* parent) {
-    return new PictureControl(control.name, parent);
-}
 
 QWidget* CreateControl(const ControlDefinition& control, QWidget* parent) {
     QWidget* widget = CreateWidget(control, parent);

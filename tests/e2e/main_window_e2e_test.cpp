@@ -248,6 +248,17 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
         shot->Count(kFormulaLeft, kFormulaTop, kFormulaLeft + stripWidth, kFormulaBottom, red), 10)
         << "the formula's red (255, 0, 0) text is not drawn on its strip";
 
+    // The disc picture krug, 186 x 173 drawn 121 x 112 at (480, 192): its silver fills the
+    // box below and left of the disc's centre, which lands near (540, 248); the dashed radius
+    // runs up and to the right of it.
+    int silver = 0;
+    for (int y = 250; y < 270; ++y)
+        for (int x = 515; x < 535; ++x) {
+            const Rgb c = shot->At(x, y);
+            silver += std::abs(c.r - 192) <= 12 && std::abs(c.g - 192) <= 12 && std::abs(c.b - 192) <= 12;
+        }
+    EXPECT_GE(silver, 390) << "the disc's silver is not drawn where krug stands";
+
     EXPECT_EQ(CloseAndWaitForExit(window), 0)
         << "the program did not end with exit code 0 after the close request";
 }
