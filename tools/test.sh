@@ -43,5 +43,6 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-fuzz
 run_ctest build-fuzz
 
-echo "all builds: $passed passed, $failed failed"
+echo "every build and its tests, added up:"
+echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
