@@ -2,6 +2,7 @@
 
 #include "author.h"
 #include "click_label.h"
+#include "close_key.h"
 #include "error_display.h"
 #include "qt_look.h"
 
@@ -75,6 +76,7 @@ TForm2::TForm2(QWidget* parent)
     setPalette(palette);
     setFixedSize(kClientWidth, kClientHeight);
     move(kLeft, kTop);
+    CloseOnAltF4(this);
 
     QLabel** const fields[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     int index = 0;

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "close_key.h"
 #include "error_display.h"
 #include "focus_order.h"
 #include "qt_controls.h"
@@ -47,6 +48,7 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
     setPalette(windowPalette);
     setAutoFillBackground(true);
     setFont(FontFor(FontKind::Form));
+    CloseOnAltF4(this);
 
     BuildControls();
     for (const ControlDefinition& control : MainFormControls())

@@ -188,13 +188,19 @@ private slots:
         QTest::newRow("Закрыть clicked") << "click";
         QTest::newRow("Space on Закрыть") << "space";
         QTest::newRow("Enter on Закрыть") << "enter";
-        QTest::newRow("close box (Alt+F4)") << "close";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Alt+F4 in the memo") << "altf4";
     }
     void closingReturnsCancel() {
         QFETCH(QString, how);
         const int result = RunModal([&] {
             if (how == "close") {
                 form->close();
+                return;
+            }
+            if (how == "altf4") {
+                form->Memo1->setFocus();
+                QTest::keyClick(form->Memo1, Qt::Key_F4, Qt::AltModifier);
                 return;
             }
             form->Button1->setFocus();

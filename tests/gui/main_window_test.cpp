@@ -488,18 +488,19 @@ TEST_F(MainWindowTest, AboutShowsTheSameAboutWindowModallyEachTime) {
     Form2 = nullptr;
 }
 
-// The event loop ends with 0 when the main window closes, by Exit or by the close box.
-class MainWindowExitTest : public MainWindowTest, public testing::WithParamInterface<bool> {};
+// The event loop ends with 0 when the main window closes, by Exit, the close box or Alt+F4.
+enum class CloseBy { ExitButton, CloseBox, AltF4 };
+class MainWindowExitTest : public MainWindowTest, public testing::WithParamInterface<CloseBy> {};
 
 TEST_P(MainWindowExitTest, EndsTheProgramWithExitCodeZero) {
-    const bool byExitButton = GetParam();
     ShowAndActivate();
     QApplication::setQuitOnLastWindowClosed(true);
     QTimer::singleShot(0, [&] {
-        if (byExitButton)
-            ClickOn(Button3);
-        else
-            window.close();
+        switch (GetParam()) {
+            case CloseBy::ExitButton: ClickOn(Button3); break;
+            case CloseBy::CloseBox: window.close(); break;
+            case CloseBy::AltF4: QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier); break;
+        }
     });
     QTimer::singleShot(5000, [] { QApplication::exit(1); });
     const int code = QApplication::exec();
@@ -508,9 +509,15 @@ TEST_P(MainWindowExitTest, EndsTheProgramWithExitCodeZero) {
     EXPECT_FALSE(window.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Close, MainWindowExitTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "ByExitButton" : "ByCloseBox";
+INSTANTIATE_TEST_SUITE_P(Close, MainWindowExitTest,
+                         testing::Values(CloseBy::ExitButton, CloseBy::CloseBox, CloseBy::AltF4),
+                         [](const testing::TestParamInfo<CloseBy>& info) {
+                             switch (info.param) {
+                                 case CloseBy::ExitButton: return "ByExitButton";
+                                 case CloseBy::CloseBox: return "ByCloseBox";
+                                 case CloseBy::AltF4: return "ByAltF4";
+                             }
+                             return "";
                          });
 
 }  // namespace
