@@ -29,43 +29,34 @@ void ControlModel::Notify(ControlId id, Property property) {
     if (observer_) observer_(id, property);
 }
 
-void ControlModel::SetCaption(ControlId id, std::string_view caption) {
+template <class Value, class Member>
+void ControlModel::Assign(ControlId id, Member ControlState::*member, const Value& value,
+                          Property property) {
     if (!IsControl(id)) return;
-    std::string& current = controls_[Index(id)].caption;
-    if (current == caption) return;
-    current = caption;
-    Notify(id, Property::Caption);
+    Member& current = controls_[Index(id)].*member;
+    if (current == value) return;
+    current = value;
+    Notify(id, property);
+}
+
+void ControlModel::SetCaption(ControlId id, std::string_view caption) {
+    Assign(id, &ControlState::caption, caption, Property::Caption);
 }
 
 void ControlModel::SetVisible(ControlId id, bool visible) {
-    if (!IsControl(id)) return;
-    bool& current = controls_[Index(id)].visible;
-    if (current == visible) return;
-    current = visible;
-    Notify(id, Property::Visible);
+    Assign(id, &ControlState::visible, visible, Property::Visible);
 }
 
 void ControlModel::SetEnabled(ControlId id, bool enabled) {
-    if (!IsControl(id)) return;
-    bool& current = controls_[Index(id)].enabled;
-    if (current == enabled) return;
-    current = enabled;
-    Notify(id, Property::Enabled);
+    Assign(id, &ControlState::enabled, enabled, Property::Enabled);
 }
 
 void ControlModel::SetText(ControlId id, std::string_view text) {
-    if (!IsControl(id)) return;
-    std::string& current = controls_[Index(id)].text;
-    if (current == text) return;
-    current = text;
-    Notify(id, Property::Text);
+    Assign(id, &ControlState::text, text, Property::Text);
 }
 
 void ControlModel::SetCheckedFlag(ControlId id, bool checked) {
-    bool& current = controls_[Index(id)].checked;
-    if (current == checked) return;
-    current = checked;
-    Notify(id, Property::Checked);
+    Assign(id, &ControlState::checked, checked, Property::Checked);
 }
 
 void ControlModel::SetChecked(ControlId id, bool checked) {

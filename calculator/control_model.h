@@ -68,6 +68,9 @@ public:
 
 private:
     void Notify(ControlId id, Property property);
+    // Writes one property of a control and reports it, when the value changes.
+    template <class Value, class Member>
+    void Assign(ControlId id, Member ControlState::*member, const Value& value, Property property);
     void SetCheckedFlag(ControlId id, bool checked);
     void RunOnClick(ControlId id);
     void ShowError(const std::string& message) noexcept;
