@@ -78,6 +78,18 @@ const Damage kDamages[] = {
          return b;
      },
      true, ""},
+    // Noise that libjpeg only warns about ("Corrupt JPEG data"): it would draw a picture.
+    {"NoiseInTheImageData",
+     [] {
+         auto b = Krug();
+         std::uint32_t noise = 12345;
+         for (std::size_t i = b.size() * 2 / 3; i < b.size() * 2 / 3 + 16; ++i) {
+             noise = noise * 1103515245u + 12345u;
+             b[i] = static_cast<std::uint8_t>((noise >> 16) % 0xFF);  // never a marker's 0xFF
+         }
+         return b;
+     },
+     true, "Corrupt JPEG data"},
     {"ZeroWidth",
      [] {
          auto b = Krug();
