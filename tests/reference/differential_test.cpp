@@ -7,12 +7,13 @@
 // of every kind, reporting cases per second and every mismatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include "differential_checks.h"
@@ -66,7 +67,11 @@ TEST(MpfrReference, GivesTheAnswersTheAlgorithmsFix) {
     const auto tiny = mpfr_reference::TextToNumber("1" + std::string(200, '0') + "e-5120");
     EXPECT_EQ(tiny.fault, Fault::kNone);
     EXPECT_EQ(tiny.value, (mpfr_reference::ExtendedBits{0, 0}));  // +0, not 1e-4920
+    // one step inside the rule the scaling gives 1e-4919, a normal extended
     EXPECT_EQ(mpfr_reference::TextToNumber("1" + std::string(200, '0') + "e-5119").value.signExponent, 42);
+    // the octahedron's 19-digit decimal rounds to …30AF, one unit below the extended nearest √2/3
+    EXPECT_EQ(mpfr_reference::TextToNumber("0.4714045207910316829").value,
+              (mpfr_reference::ExtendedBits{0x3FFD, 0xF15BEEEFF7D330AFULL}));
     // 1.5 × 10^3 and the nearest extended to 10^-4951, a subnormal
     EXPECT_EQ(mpfr_reference::ScaleByPowerOfTen({0x3FFF, 0xC000000000000000ULL}, 3).value,
               (mpfr_reference::ExtendedBits{0x4009, 0xBB80000000000000ULL}));
