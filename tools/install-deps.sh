@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb-cursor0
   libjpeg62-turbo-dev
+  libmpfr-dev libgmp-dev
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev
   clang-14 libclang-rt-14-dev

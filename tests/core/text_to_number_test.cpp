@@ -16,6 +16,7 @@ struct TextCase {
     const char* name;
     std::string text;
     long double expected;
+    bool overflows = false;  // raises EOverflow instead of giving `expected`
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name << " \"" << c.text << "\""; }
@@ -47,12 +48,21 @@ const TextCase kTexts[] = {
     {"OneTableStepIsCorrectlyRounded", "1e32", 1e32L},
     {"FarBelowTheRangeIsZero", "1e-5119", 0},
     {"FractionDigitsCountTowardsTheLimit", "0." + std::string(5000, '0') + "1e5000", 0.1L},
+    {"AboveTheExtendedRangeWithExponent4931", "12e4931", 0, true},
+    {"LongDigitsAtExponentMinus5120AreZero", "1" + std::string(200, '0') + "e-5120", 0},
 };
 
 class TextExamples : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TextExamples, ConvertsToItsValue) {
-    EXPECT_EQ(TextToNumber(GetParam().text), GetParam().expected);
+    const TextCase& c = GetParam();
+    if (c.overflows) {
+        EXPECT_THROW(TextToNumber(c.text), EOverflow);
+        return;
+    }
+    const long double value = TextToNumber(c.text);
+    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << "the sign of " << value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, TextExamples, testing::ValuesIn(kTexts),
