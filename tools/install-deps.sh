@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb-cursor0
   libjpeg62-turbo-dev
   fonts-liberation
-  xvfb x11-utils xdotool libx11-dev
+  xvfb x11-utils xdotool libx11-dev libxtst-dev
   clang-14 libclang-rt-14-dev
 )
 [ "$#" -gt 0 ] && packages+=("$@")
