@@ -10,7 +10,8 @@ packages=(
   libjpeg62-turbo-dev
   libmpfr-dev libgmp-dev
   fonts-liberation
-  xvfb x11-utils xdotool libx11-dev
+  xvfb x11-utils xdotool libx11-dev libxtst-dev
+  at-spi2-core dbus-daemon
   clang-14 libclang-rt-14-dev
 )
 [ "$#" -gt 0 ] && packages+=("$@")

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -87,10 +88,12 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         const std::string item(*entry);
         const std::string name = item.substr(0, item.find('=') + 1);
         bool overridden = false;
-        for (const std::string& added : environment) overridden |= added.rfind(name, 0) == 0;
+        for (const std::string& added : environment)
+            overridden |= added.rfind(name, 0) == 0 || added + '=' == name;
         if (!overridden) merged.push_back(item);
     }
-    merged.insert(merged.end(), environment.begin(), environment.end());
+    for (const std::string& added : environment)
+        if (added.find('=') != std::string::npos) merged.push_back(added);
 
     std::vector<char*> args, env;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -154,6 +157,46 @@ void RequestClose(Display* display, Window window) {
     XFlush(display);
 }
 
+bool Ping(Display* display, Window window, std::chrono::milliseconds timeout) {
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    // The answer comes to the root window as a structure event.
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes rootAttributes{};
+    XGetWindowAttributes(display, root, &rootAttributes);
+    XSelectInput(display, root, rootAttributes.your_event_mask | StructureNotifyMask);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+
+    struct Wanted {
+        Atom protocols, ping;
+        Window window;
+    } wanted{protocols, ping, window};
+    const auto isAnswer = [](Display*, XEvent* e, XPointer arg) -> Bool {
+        const auto* w = reinterpret_cast<const Wanted*>(arg);
+        return e->type == ClientMessage && e->xclient.message_type == w->protocols &&
+               static_cast<Atom>(e->xclient.data.l[0]) == w->ping &&
+               static_cast<Window>(e->xclient.data.l[2]) == w->window;
+    };
+    const Clock::time_point deadline = Clock::now() + timeout;
+    for (;;) {
+        XEvent answer;
+        if (XCheckIfEvent(display, &answer, isAnswer, reinterpret_cast<XPointer>(&wanted)))
+            return true;
+        if (Remaining(deadline) == 0) return false;
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, std::min(Remaining(deadline), 20));
+    }
+}
+
 int WaitForExit(pid_t pid, std::chrono::milliseconds timeout) {
     const Clock::time_point deadline = Clock::now() + timeout;
     const int processFd = ProcessDescriptor(pid);
@@ -181,8 +224,9 @@ VirtualServer::VirtualServer(const std::string& screen) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<std::string> argv = {"Xvfb", "-displayfd", fd,    "-screen", "0",
-                                     screen, "-nolisten",  "tcp", "-noreset"};
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", fd,          "-screen", "0",
+                                     screen, "-dpi",       "96",        "-nolisten", "tcp",
+                                     "-noreset"};
     std::vector<char*> args;
     for (std::string& arg : argv) args.push_back(arg.data());
     args.push_back(nullptr);

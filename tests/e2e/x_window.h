@@ -17,7 +17,8 @@ namespace xwindow {
 std::string Title(Display* display, Window window);
 
 // Starts `argv` with `environment` added to this process's environment (NAME=value items
-// override). Returns the child's process id; throws std::runtime_error when it cannot start.
+// override; a bare NAME removes that variable). Returns the child's process id; throws
+// std::runtime_error when it cannot start.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
 
 // Waits until a top-level window titled `title` is mapped on `display`, or the process `pid`
@@ -33,11 +34,16 @@ bool WaitForUnmapped(Display* display, Window window, std::chrono::milliseconds 
 // Sends WM_DELETE_WINDOW to `window`, as a window manager's close box or Alt+F4 does.
 void RequestClose(Display* display, Window window);
 
+// Sends `window` a _NET_WM_PING and waits for its program's answer. The program answers only
+// after it has handled every event that reached it before, so input sent earlier has been
+// handled when this returns true. Other events stay queued.
+bool Ping(Display* display, Window window, std::chrono::milliseconds timeout);
+
 // Waits for `pid` to exit and returns its exit code, or -1 when it was ended by a signal or
 // did not end within `timeout` (it is then killed).
 int WaitForExit(pid_t pid, std::chrono::milliseconds timeout);
 
-// A private X server (Xvfb) on a free display it picks itself (-displayfd).
+// A private X server (Xvfb) at 96 dots per inch on a free display it picks itself (-displayfd).
 class VirtualServer {
 public:
     explicit VirtualServer(const std::string& screen = "1024x768x24");
