@@ -11,6 +11,9 @@ packages=(
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev
   clang-14 libclang-rt-14-dev
+  # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
+  # bus and registry, and Debian's Python client of it.
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 [ "$#" -gt 0 ] && packages+=("$@")
 
