@@ -228,12 +228,16 @@ class AccessibilityEndToEnd(unittest.TestCase):
     @classmethod
     def top_window(cls, role, name=None):
         import pyatspi
+        from gi.repository import GLib
         for i in range(cls.app.childCount):
-            window = cls.app.getChildAtIndex(i)
-            if (window is not None and window.getRoleName() == role
-                    and (name is None or window.name == name)
-                    and has_state(window, pyatspi.STATE_SHOWING)):
-                return window
+            try:
+                window = cls.app.getChildAtIndex(i)
+                if (window is not None and window.getRoleName() == role
+                        and (name is None or window.name == name)
+                        and has_state(window, pyatspi.STATE_SHOWING)):
+                    return window
+            except GLib.Error:  # a window destroyed while it is being read (the error box)
+                continue
         return None
 
     # ---- reading: AT-SPI carries no object names, so controls are found by role and name,
