@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "accessible_link.h"
 #include "author.h"
 #include "click_label.h"
 #include "close_key.h"
@@ -68,6 +69,7 @@ void OpenLink(const char* link) {
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    InstallLinkAccessibility();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(FontFor(FontKind::Form));

@@ -9,6 +9,9 @@ class TClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Reports a click as the mouse does (the accessibility layer's action on the link).
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -4,6 +4,8 @@
 #include "close_key.h"
 #include "error_display.h"
 #include "focus_order.h"
+#include "qt_accessible_interfaces.h"
+#include "qt_accessible_names.h"
 #include "qt_controls.h"
 #include "qt_label.h"
 #include "qt_look.h"
@@ -35,6 +37,7 @@ bool IsArrowKey(int key) {
 }  // namespace
 
 TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlModel) {
+    InstallMainWindowAccessibility();  // before any change of ours creates an interface
     setObjectName(QStringLiteral("Orvanta"));
     setWindowTitle(QString::fromUtf8(kMainFormCaption.data(),
                                      static_cast<qsizetype>(kMainFormCaption.size())));
@@ -55,7 +58,11 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
         for (Property property : {Property::Caption, Property::Text, Property::Visible,
                                   Property::Enabled, Property::Checked})
             ShowProperty(control.id, property);
-    controlModel.SetObserver([this](ControlId id, Property property) { ShowProperty(id, property); });
+    DescribeControls(*this);
+    controlModel.SetObserver([this](ControlId id, Property property) {
+        ShowProperty(id, property);
+        ReportAccessibleChange(*this, id, property);
+    });
     controlModel.SetErrorDisplay([](const std::string& message) { ShowError(message); });
     ConnectControls();
 

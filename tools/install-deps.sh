@@ -13,6 +13,9 @@ packages=(
   xvfb x11-utils xdotool libx11-dev libxtst-dev
   at-spi2-core dbus-daemon
   clang-14 libclang-rt-14-dev
+  # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
+  # bus and registry, and Debian's Python client of it.
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 [ "$#" -gt 0 ] && packages+=("$@")
 

@@ -1,0 +1,201 @@
+#include "qt_accessible_interfaces.h"
+
+#include "Unit1.h"
+#include "accessible_names.h"
+#include "picture_control.h"
+#include "qt_frame.h"
+#include "qt_label.h"
+#include "qt_radio_button.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+TOrvanta* WindowOf(const QWidget* widget) { return qobject_cast<TOrvanta*>(widget->window()); }
+
+std::optional<ControlId> IdOf(const QWidget* widget) {
+    const TOrvanta* window = WindowOf(widget);
+    if (!window) return std::nullopt;
+    if (widget == window) return ControlId::Orvanta;
+    return window->ControlOf(widget);
+}
+
+bool ListedUnderAnotherFrame(ControlId id) {
+    return Definition(id).kind == ControlKind::RadioButton &&
+           GroupFrameOf(id) != Definition(id).parent;
+}
+
+// The window and its frames: their child widgets, with each radio button under the frame it
+// belongs to rather than under its parent widget.
+class AccessibleContainer : public QAccessibleWidget {
+public:
+    AccessibleContainer(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto* frame = qobject_cast<const QGroupBox*>(widget())) return frame->title();
+        return QAccessibleWidget::text(kind);
+    }
+    int childCount() const override { return static_cast<int>(Members().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> members = Members();
+        if (index < 0 || index >= members.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(members[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        return static_cast<int>(Members().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Members() const {
+        QList<QWidget*> members;
+        const TOrvanta* window = WindowOf(widget());
+        const std::optional<ControlId> self = IdOf(widget());
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow()) continue;
+            const std::optional<ControlId> id = window ? window->ControlOf(child) : std::nullopt;
+            if (!id || !ListedUnderAnotherFrame(*id)) members << child;
+        }
+        if (!window || !self) return members;
+        for (const ControlDefinition& control : MainFormControls())
+            if (ListedUnderAnotherFrame(control.id) && GroupFrameOf(control.id) == *self)
+                members << window->Control(control.id);
+        return members;
+    }
+};
+
+// A radio button of the control model: a radio button with its checked state, a member of its
+// frame, and pressing it is a click (the model checks it and runs its handler).
+class AccessibleRadioButton : public QAccessibleWidget {
+public:
+    explicit AccessibleRadioButton(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    QAccessibleInterface* parent() const override {
+        if (QWidget* frame = Frame(); frame && frame != widget()->parentWidget())
+            return QAccessible::queryAccessibleInterface(frame);
+        return QAccessibleWidget::parent();
+    }
+    // Qt relates a button to the titled group box it sits in; n and t to the frame around them.
+    Relations relations(QAccessible::Relation match) const override {
+        Relations relations = QAccessibleWidget::relations(match);
+        QWidget* frame = Frame();
+        if ((match & QAccessible::Label) && frame && frame != widget()->parentWidget())
+            relations.append({QAccessible::queryAccessibleInterface(frame), QAccessible::Label});
+        return relations;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            Button()->click();  // does nothing while disabled, as for the mouse
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+    QWidget* Frame() const {
+        const TOrvanta* window = WindowOf(widget());
+        const std::optional<ControlId> id = IdOf(widget());
+        if (!window || !id) return nullptr;
+        const ControlId frame = GroupFrameOf(*id);
+        return frame == ControlId::Orvanta ? nullptr : window->Control(frame);
+    }
+};
+
+// A label of the window: static text whose text is also readable as text, so that a change of
+// the answer can be reported as a text change. A label with a buddy labels that control.
+class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+    Relations relations(QAccessible::Relation match) const override {
+        Relations relations = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && Label()->buddy())
+            relations.append(
+                {QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled});
+        return relations;
+    }
+
+    // Text: the name, read only, nothing selectable.
+    QString text(int startOffset, int endOffset) const override {
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    QString Shown() const { return text(QAccessible::Name); }
+};
+
+QAccessibleInterface* MainWindowInterface(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (qobject_cast<TOrvanta*>(widget)) return new AccessibleContainer(widget, QAccessible::Window);
+    if (dynamic_cast<CaptionedFrame*>(widget))
+        return new AccessibleContainer(widget, QAccessible::Grouping);
+    if (auto* button = dynamic_cast<ModelRadioButton*>(widget)) return new AccessibleRadioButton(button);
+    if (auto* label = dynamic_cast<FittedLabel*>(widget)) return new AccessibleLabel(label);
+    if (qobject_cast<PictureControl*>(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallMainWindowAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&MainWindowInterface);
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,11 @@
+// How the main window's own widget classes present themselves to the accessibility layer
+// (AT-SPI on Linux, which screen readers such as Orca read). Qt's defaults fall short for them:
+// a radio button whose checking the control model owns would read as a check box, a picture
+// as a nameless filler, the window as a filler; and n and t, drawn inside the frame d but
+// children of the window, would stand outside their group. The names come from the control
+// model (accessible_names.h) through qt_accessible_names.h.
+#pragma once
+
+// Installs the interfaces for the window, its frames, radio buttons, labels and pictures.
+// Call before the window is built; later calls do nothing.
+void InstallMainWindowAccessibility();
