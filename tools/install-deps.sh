@@ -11,7 +11,6 @@ packages=(
   libmpfr-dev libgmp-dev
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev libxtst-dev
-  at-spi2-core dbus-daemon
   clang-14 libclang-rt-14-dev
   # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, and Debian's Python client of it.
