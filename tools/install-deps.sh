@@ -11,6 +11,7 @@ packages=(
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev
   clang-14 libclang-rt-14-dev
+  debhelper dpkg-dev lintian appstream desktop-file-utils groff-base
 )
 [ "$#" -gt 0 ] && packages+=("$@")
 
