@@ -9,7 +9,8 @@ qt_add_resources(orvanta orvanta_icon
   FILES ${CMAKE_CURRENT_LIST_DIR}/orvanta.png)
 target_sources(orvanta PRIVATE ${CMAKE_CURRENT_LIST_DIR}/application_icon.cpp)
 
-# The desktop names the menu entry, the metadata and the icon by the application's id.
+# Desktops find the menu entry, the metadata and the icon by the application's id; the command
+# stays orvanta.
 set(ORVANTA_APP_ID org.example.orvanta)
 set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 

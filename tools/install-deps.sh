@@ -11,7 +11,7 @@ packages=(
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev
   clang-14 libclang-rt-14-dev
-  debhelper dpkg-dev lintian appstream desktop-file-utils groff-base
+  debhelper dpkg-dev lintian appstream desktop-file-utils groff-base librsvg2-bin
 )
 [ "$#" -gt 0 ] && packages+=("$@")
 
