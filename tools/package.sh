@@ -2,7 +2,8 @@
 # Builds the Debian package: build-deb/orvanta_<version>_<arch>.deb.
 # dpkg-buildpackage writes its results beside the tree it builds, so it builds a copy of this
 # tree in build-deb/src/ and everything it makes stays inside build-deb/. The tests are not
-# run here (tools/test.sh runs them) unless DEB_BUILD_OPTIONS is set without nocheck.
+# built here (tools/test.sh runs them) unless DEB_BUILD_OPTIONS is set without nocheck, as in
+# DEB_BUILD_OPTIONS=parallel=2 tools/package.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
