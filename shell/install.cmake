@@ -1,5 +1,6 @@
 # The program's icon (built in, for its windows) and the install step that puts the calculator
-# in a desktop's menu: the program in bin, its menu entry and its icon under share.
+# in a desktop's menu and software centre: the program in bin, its menu entry, its AppStream
+# metadata, its icon at every size and its manual page under share.
 include(GNUInstallDirs)
 
 qt_add_resources(orvanta orvanta_icon
@@ -8,8 +9,22 @@ qt_add_resources(orvanta orvanta_icon
   FILES ${CMAKE_CURRENT_LIST_DIR}/orvanta.png)
 target_sources(orvanta PRIVATE ${CMAKE_CURRENT_LIST_DIR}/application_icon.cpp)
 
+# Desktops find the menu entry, the metadata and the icon by the application's id; the command
+# stays orvanta.
+set(ORVANTA_APP_ID org.example.orvanta)
+set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
 install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/orvanta.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ORVANTA_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ORVANTA_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/orvanta.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+  DESTINATION ${icons}/32x32/apps RENAME ${ORVANTA_APP_ID}.png)
+foreach(size 16 22 24 48 64 128 256)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/orvanta-${size}.png
+    DESTINATION ${icons}/${size}x${size}/apps RENAME ${ORVANTA_APP_ID}.png)
+endforeach()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/orvanta.svg
+  DESTINATION ${icons}/scalable/apps RENAME ${ORVANTA_APP_ID}.svg)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/orvanta.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -15,6 +15,8 @@ packages=(
   # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, and Debian's Python client of it.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The Debian package: its build, lintian and the desktop-file, metainfo and icon checks.
+  debhelper dpkg-dev lintian appstream desktop-file-utils groff-base librsvg2-bin
 )
 [ "$#" -gt 0 ] && packages+=("$@")
 

@@ -1,15 +1,33 @@
 #!/usr/bin/env python3
-"""Draws the calculator's 32x32 application icon, shell/orvanta.png.
+"""Draws the calculator's application icon at every size a desktop asks for, from one drawing.
 
 A grey calculator face holding the three kinds of figure it computes: a red circle, a green
-triangle and a blue square, with an equals sign. Crisp pixels in a few plain colours and a
-transparent surround, so it reads at menu size. Standard library only; the output is committed.
+triangle and a blue square, with an equals sign. The drawing is a handful of shapes in the
+units of the 32-pixel icon; from it come
+
+  shell/orvanta.png               32 x 32, also built into the program as its window icon
+  shell/icons/orvanta-N.png       N x N for N in 16, 22, 24, 48, 64, 128, 256
+  shell/icons/orvanta.svg         the same shapes as a scalable picture
+
+The 32-pixel icon is drawn on its own grid, each pixel taking the colour found at its centre:
+crisp pixels in a few plain colours. Every other size averages 4 x 4 samples per pixel, so the
+circle and the triangle stay round and straight when scaled. Box edges snap to whole pixels
+and the face's border stays at least one pixel wide at every size.
+
+  tools/make-icon.py [SHELL_DIR]            rewrites the files (SHELL_DIR defaults to shell/)
+  tools/make-icon.py --check [SHELL_DIR]    fails when the committed files differ from the drawing
+
+Standard library only; the output is committed.
 """
+import math
+import os
 import struct
 import sys
 import zlib
 
-SIZE = 32
+PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+UNITS = 32  # the drawing's coordinates are those of the 32-pixel icon
+
 CLEAR = (0, 0, 0, 0)
 EDGE = (40, 40, 64, 255)
 FACE = (208, 208, 216, 255)
@@ -20,49 +38,241 @@ BLUE = (0, 64, 200, 255)
 INK = (40, 40, 64, 255)
 
 
-def draw():
-    px = [[CLEAR] * SIZE for _ in range(SIZE)]
-
-    def fill(x0, y0, x1, y1, colour):  # inclusive corners
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                px[y][x] = colour
-
-    # The body: a rounded rectangle with a one-pixel edge.
-    fill(2, 1, 29, 30, EDGE)
-    for x, y in ((2, 1), (29, 1), (2, 30), (29, 30)):
-        px[y][x] = CLEAR
-    fill(3, 2, 28, 29, FACE)
-    # Circle, centre (10, 10), radius 5.5.
-    fill(4, 4, 27, 16, SCREEN)
-    for y in range(4, 17):
-        for x in range(4, 17):
-            if (x - 10) ** 2 + (y - 10) ** 2 <= 5.5 ** 2:
-                px[y][x] = RED
-    # Triangle with its apex up, base on row 15.
-    for y in range(5, 16):
-        half = (y - 5) * 5 // 10
-        fill(22 - half, y, 22 + half, y, GREEN)
-    # Square.
-    fill(5, 19, 14, 28, BLUE)
-    # Equals sign.
-    fill(18, 21, 26, 22, INK)
-    fill(18, 25, 26, 26, INK)
-    return px
+def snap_box(box, scale):
+    """A box's edges on whole pixels: halves round inwards, and no box vanishes."""
+    x0, y0, x1, y1 = (v * scale for v in box)
+    left, top = math.floor(x0 + 0.5), math.floor(y0 + 0.5)
+    return left, top, max(left + 1, math.ceil(x1 - 0.5)), max(top + 1, math.ceil(y1 - 0.5))
 
 
-def png(px):
+def in_rounded_box(x, y, x0, y0, x1, y1, radius):
+    if not (x0 <= x < x1 and y0 <= y < y1):
+        return False
+    cx = min(max(x, x0 + radius), x1 - radius)
+    cy = min(max(y, y0 + radius), y1 - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+
+
+# Each shape's raster(scale) gives its bounds in pixels and a function that tells its colour at
+# a point within them, or None where it leaves the point uncovered.
+
+
+class Body:
+    """A rounded box with a border: the calculator's outline and its face."""
+
+    def __init__(self, x0, y0, x1, y1, radius, border, edge, face):
+        self.box, self.radius, self.border = (x0, y0, x1, y1), radius, border
+        self.edge, self.face = edge, face
+
+    def raster(self, scale):
+        x0, y0, x1, y1 = snap_box(self.box, scale)
+        r = self.radius * scale
+        b = max(1, round(self.border * scale))
+
+        def colour(x, y):
+            if not in_rounded_box(x, y, x0, y0, x1, y1, r):
+                return None
+            inner = in_rounded_box(x, y, x0 + b, y0 + b, x1 - b, y1 - b, max(0.0, r - b))
+            return self.face if inner else self.edge
+        return (x0, y0, x1, y1), colour
+
+    def svg(self):
+        x0, y0, x1, y1 = self.box
+        b, r = self.border, self.radius
+        return (rect_svg(x0, y0, x1, y1, self.edge, r) + "\n" +
+                rect_svg(x0 + b, y0 + b, x1 - b, y1 - b, self.face, r - b))
+
+
+class Box:
+    def __init__(self, x0, y0, x1, y1, colour):
+        self.box, self.colour = (x0, y0, x1, y1), colour
+
+    def raster(self, scale):
+        bounds = snap_box(self.box, scale)
+        return bounds, lambda x, y: self.colour
+
+    def svg(self):
+        return rect_svg(*self.box, self.colour)
+
+
+class Disc:
+    def __init__(self, cx, cy, r, colour):
+        self.cx, self.cy, self.r, self.colour = cx, cy, r, colour
+
+    def raster(self, scale):
+        cx, cy, r = self.cx * scale, self.cy * scale, self.r * scale
+        bounds = (cx - r, cy - r, cx + r + 1e-9, cy + r + 1e-9)
+        return bounds, lambda x, y: self.colour if (x - cx) ** 2 + (y - cy) ** 2 <= r * r else None
+
+    def svg(self):
+        return (f'<circle cx="{num(self.cx)}" cy="{num(self.cy)}" r="{num(self.r)}" '
+                f'fill="{hex_colour(self.colour)}"/>')
+
+
+class Triangle:
+    def __init__(self, a, b, c, colour):
+        self.points, self.colour = (a, b, c), colour
+
+    def raster(self, scale):
+        p = [(x * scale, y * scale) for x, y in self.points]
+
+        def side(i, x, y):
+            (ax, ay), (bx, by) = p[i], p[(i + 1) % 3]
+            return (bx - ax) * (y - ay) - (by - ay) * (x - ax)
+
+        def colour(x, y):
+            sides = [side(i, x, y) for i in range(3)]
+            inside = all(s >= 0 for s in sides) or all(s <= 0 for s in sides)
+            return self.colour if inside else None
+        xs, ys = [x for x, _ in p], [y for _, y in p]
+        return (min(xs), min(ys), max(xs) + 1e-9, max(ys) + 1e-9), colour
+
+    def svg(self):
+        points = " ".join(f"{num(x)},{num(y)}" for x, y in self.points)
+        return f'<polygon points="{points}" fill="{hex_colour(self.colour)}"/>'
+
+
+# The drawing, back to front.
+DRAWING = (
+    Body(2, 1, 30, 31, radius=2, border=1, edge=EDGE, face=FACE),
+    Box(4, 4, 28, 17, SCREEN),
+    Disc(10.5, 10.5, 5.5, RED),
+    Triangle((22.5, 5), (28, 16), (17, 16), GREEN),
+    Box(5, 19, 15, 29, BLUE),
+    Box(18, 21, 27, 23, INK),   # equals sign
+    Box(18, 25, 27, 27, INK),
+)
+
+
+def num(value):
+    return f"{value:g}"
+
+
+def hex_colour(colour):
+    return "#{:02x}{:02x}{:02x}".format(*colour[:3])
+
+
+def rect_svg(x0, y0, x1, y1, colour, radius=0):
+    corner = f' rx="{num(radius)}"' if radius else ""
+    return (f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(x1 - x0)}" height="{num(y1 - y0)}"'
+            f'{corner} fill="{hex_colour(colour)}"/>')
+
+
+def render(size):
+    """The drawing as rows of RGBA tuples, size x size."""
+    scale = size / UNITS
+    shapes = [shape.raster(scale) for shape in DRAWING]
+    n = 1 if size == UNITS else 4
+    offsets = [(i + 0.5) / n for i in range(n)]
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            samples = []
+            for dy in offsets:
+                for dx in offsets:
+                    x, y, colour = px + dx, py + dy, CLEAR
+                    for (x0, y0, x1, y1), shape in shapes:
+                        if x0 <= x < x1 and y0 <= y < y1:
+                            colour = shape(x, y) or colour
+                    samples.append(colour)
+            row.append(average(samples))
+        rows.append(row)
+    return rows
+
+
+def average(samples):
+    alpha = sum(s[3] for s in samples)
+    if alpha == 0:
+        return CLEAR
+    rgb = tuple(round(sum(s[c] * s[3] for s in samples) / alpha) for c in range(3))
+    return rgb + (round(alpha / len(samples)),)
+
+
+def png(rows):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in px)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    size = len(rows)
+    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def svg():
+    shapes = "\n".join("  " + line for shape in DRAWING for line in shape.svg().split("\n"))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{UNITS}" height="{UNITS}" '
+            f'viewBox="0 0 {UNITS} {UNITS}">\n{shapes}\n</svg>\n').encode()
+
+
+def outputs():
+    """Each file's path under the shell folder and its contents."""
+    files = {}
+    for size in PNG_SIZES:
+        path = "orvanta.png" if size == UNITS else f"icons/orvanta-{size}.png"
+        files[path] = png(render(size))
+    files["icons/orvanta.svg"] = svg()
+    return files
+
+
+def png_image(data):
+    """A PNG's width, height and pixel data, which do not depend on how zlib packed them."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    chunks, at = {}, 8
+    while at + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    if b"IHDR" not in chunks or b"IDAT" not in chunks:
+        return None
+    width, height = struct.unpack(">II", chunks[b"IHDR"][:8])
+    return width, height, chunks[b"IHDR"], zlib.decompress(chunks[b"IDAT"])
+
+
+def check(folder):
+    problems = []
+    for path, made in outputs().items():
+        full = os.path.join(folder, path)
+        try:
+            with open(full, "rb") as f:
+                committed = f.read()
+        except OSError as error:
+            problems.append(f"{path}: {error.strerror}")
+            continue
+        if path.endswith(".png"):
+            image = png_image(committed)
+            size = int(path.removesuffix(".png").rpartition("-")[2]) if "-" in path else UNITS
+            if image is None:
+                problems.append(f"{path}: not a PNG file")
+            elif image[:2] != (size, size):
+                problems.append(f"{path}: {image[0]}x{image[1]}, not {size}x{size}")
+            elif image != png_image(made):
+                problems.append(f"{path}: pixels differ from the drawing")
+        elif committed != made:
+            problems.append(f"{path}: differs from the drawing")
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        print("regenerate with tools/make-icon.py", file=sys.stderr)
+    return not problems
+
+
+def main(argv):
+    checking = "--check" in argv
+    rest = [a for a in argv if a != "--check"]
+    folder = rest[0] if rest else os.path.join(os.path.dirname(__file__), "..", "shell")
+    if checking:
+        return 0 if check(folder) else 1
+    for path, data in outputs().items():
+        full = os.path.join(folder, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "wb") as f:
+            f.write(data)
+    return 0
+
+
 if __name__ == "__main__":
-    out = sys.argv[1] if len(sys.argv) > 1 else "shell/orvanta.png"
-    with open(out, "wb") as f:
-        f.write(png(draw()))
+    sys.exit(main(sys.argv[1:]))

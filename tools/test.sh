@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the optimised build (unit, window and end-to-end
 # tests), the same tests of the plain C++ parts under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short bounded run of the fuzzer.
+# UndefinedBehaviorSanitizer, a short bounded run of the fuzzer, and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -42,6 +42,27 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DORVANTA_FUZZ=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build-fuzz
 run_ctest build-fuzz
+
+echo "== Debian package"
+# Built without its tests (the builds above ran them), then checked as a user's machine meets
+# it; the window check reuses the end-to-end test of the optimised build.
+package_started=$SECONDS
+deb=build-deb/orvanta_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
+rm -f "$deb"
+if ! tools/package.sh >build/package.log 2>&1; then
+  tail -n 40 build/package.log
+fi
+log=$(mktemp)
+tests/package/check_package.sh "$deb" build/tests/e2e/main_window_e2e_test | tee "$log" || true
+line=$(grep -E '^package: [0-9]+ passed, [0-9]+ failed$' "$log" || true)
+if [ -n "$line" ]; then
+  passed=$((passed + $(sed -E 's/.* ([0-9]+) passed.*/\1/' <<<"$line")))
+  failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$line")))
+else
+  failed=$((failed + 1))
+fi
+rm -f "$log"
+echo "the package step took $((SECONDS - package_started)) s (log: build/package.log)"
 
 echo "every build and its tests, added up:"
 echo "total: $passed passed, $failed failed"
