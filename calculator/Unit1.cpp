@@ -2,7 +2,7 @@
 
 #include "Unit2.h"
 #include "close_key.h"
-#include "error_display.h"
+#include "error_report.h"
 #include "focus_order.h"
 #include "qt_controls.h"
 #include "qt_label.h"
@@ -56,7 +56,7 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
                                   Property::Enabled, Property::Checked})
             ShowProperty(control.id, property);
     controlModel.SetObserver([this](ControlId id, Property property) { ShowProperty(id, property); });
-    controlModel.SetErrorDisplay([](const std::string& message) { ShowError(message); });
+    controlModel.SetErrorDisplay(ReportError);
     ConnectControls();
 
     // When the window is first activated the focus goes to the first tab stop (r1).

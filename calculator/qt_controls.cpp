@@ -1,6 +1,6 @@
 #include "qt_controls.h"
 
-#include "application_setup.h"
+#include "hint_timing.h"
 #include "qt_frame.h"
 #include "qt_label.h"
 #include "qt_look.h"

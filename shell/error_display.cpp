@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -75,19 +74,4 @@ void ShowError(const std::string& message) {
         box(ApplicationTitle(), text);
     else
         ShowErrorBox(ApplicationTitle(), text);
-}
-
-void RunGuarded(const std::function<void()>& action) noexcept {
-    try {
-        try {
-            action();
-        } catch (const std::exception& error) {
-            ShowError(error.what());
-        } catch (...) {
-            ShowError("Unknown error");
-        }
-    } catch (...) {
-        // Showing the error failed as well; there is nobody left to tell.
-        std::fputs("orvanta: an error could not be shown\n", stderr);
-    }
 }
