@@ -1,6 +1,7 @@
 #include "qt_controls.h"
 
 #include "hint_timing.h"
+#include "image_control.h"
 #include "qt_frame.h"
 #include "qt_label.h"
 #include "qt_look.h"

@@ -1,8 +1,7 @@
-// The thirteen image controls show the figure pictures. Kept in a file of its own so that the
-// start-up benchmark can link the same program with blank image controls in their place.
+// The thirteen image controls show the figure pictures.
 #include "error_report.h"
+#include "image_control.h"
 #include "picture_control.h"
-#include "qt_controls.h"
 
 QWidget* CreateImageControl(const ControlDefinition& control, QWidget* parent) {
     // A picture that cannot be decoded is reported like an error of a handler.
