@@ -8,6 +8,11 @@
 
 namespace orvanta {
 
+// Decimal exponents from here on are beyond the extended range either way: a text's exponent
+// of this or more gives infinity, of minus this or less 0. Below it, |k| takes at most one
+// entry of each power-of-ten table.
+inline constexpr int kScaleLimit = 5120;
+
 // x × 10^k, every step rounded to extended; overflow leaves its flag set, underflow is silent.
 long double ScalePowerOfTen(long double x, int k);
 

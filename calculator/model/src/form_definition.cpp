@@ -47,6 +47,8 @@ constexpr ControlDefinition Edit(ControlId id, std::string_view name, int top, i
             .tabOrder = tabOrder, .tabStop = true};
 }
 
+// The build of the pictures takes their names from the Image rows of this table
+// (calculator/pictures/CMakeLists.txt), so each of those rows stays on one line.
 constexpr std::array<ControlDefinition, kControlCount> kControls = {{
     Label(Label1, "Label1", 344, 16, 53, 13, "Радиус (R)", F::Red8),
     Label(Label2, "Label2", 344, 48, 3, 13, "", F::Red8),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form_definition.h"
+#include "quantity.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 namespace selection {
 
-enum class Quantity : std::uint8_t { Perimeter, Area, Volume };
+using orvanta::Quantity;
 
 inline constexpr std::nullopt_t kKeep = std::nullopt;  // a property the row does not write
 
@@ -31,12 +32,6 @@ struct FormulaRow {
     std::string_view for1;
     std::optional<std::string_view> for2;
     FieldLayout fields = {};
-};
-
-inline constexpr std::array<ControlId, 13> kPictures = {
-    ControlId::kvadrat, ControlId::krug,     ControlId::para, ControlId::paral, ControlId::piramid,
-    ControlId::primo,   ControlId::romb,     ControlId::piramid2, ControlId::tra, ControlId::tri,
-    ControlId::cil,     ControlId::kub,      ControlId::okta,
 };
 
 inline constexpr std::string_view kRootExponent = "                                           1/2";

@@ -7,6 +7,7 @@
 #include "qt_controls.h"
 #include "qt_label.h"
 #include "qt_look.h"
+#include "qt_text.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,8 +20,6 @@
 TOrvanta* Orvanta = nullptr;
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 template <class Widget>
 void Bind(Widget*& member, QWidget* widget) {
@@ -36,8 +35,7 @@ bool IsArrowKey(int key) {
 
 TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlModel) {
     setObjectName(QStringLiteral("Orvanta"));
-    setWindowTitle(QString::fromUtf8(kMainFormCaption.data(),
-                                     static_cast<qsizetype>(kMainFormCaption.size())));
+    setWindowTitle(ToQString(kMainFormCaption));
     // A fixed dialog frame: caption, window menu and close box; no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

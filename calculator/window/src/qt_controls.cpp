@@ -6,15 +6,12 @@
 #include "qt_label.h"
 #include "qt_look.h"
 #include "qt_radio_button.h"
+#include "qt_text.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
     switch (control.kind) {
