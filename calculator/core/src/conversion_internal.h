@@ -1,5 +1,6 @@
 // Pieces of the number conversions shared inside the calculation. They assume the caller holds
-// an orvanta::fpu::Scope and report faults through the x87 flags or by raising.
+// an orvanta::fpu::SettingsGuard (a CalculationScope holds one) and report faults through the
+// x87 flags or by raising.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 QWidget* CreateImageControl(const ControlDefinition& control, QWidget* parent) {
     // A picture that cannot be decoded is reported like an error of a handler.
     [[maybe_unused]] static const bool reporting = [] {
-        PictureControl::setErrorReporter(ReportError);
+        PictureControl::SetErrorReporter(ReportError);
         return true;
     }();
     return new PictureControl(control.name, parent);
