@@ -21,6 +21,7 @@
 
 // The controls by their names, in the order the window creates them. `Orvanta` stands for
 // the window itself as a parent.
+// clang-format off
 enum class ControlId : std::uint8_t {
     Label1, Label2, Label3, Label4, Label8, Label5,
     kvadrat, krug, para, paral, piramid, primo, romb, piramid2, tra, tri, cil, kub,
@@ -30,6 +31,7 @@ enum class ControlId : std::uint8_t {
     GroupBox1, pr, pl, ob,
     Orvanta,
 };
+// clang-format on
 inline constexpr std::size_t kControlCount = 51;
 constexpr std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
 

@@ -59,6 +59,7 @@ struct FigureButton {
     FieldLayout fields;  // the same in every quantity; kLeave where the formula row decides
 };
 
+// clang-format off
 inline constexpr std::array<FigureButton, 10> kFigureButtons = {{
     {ControlId::r1, 1, QuantityReading::PrOnly,
      {{"Радиус (R)", kClear, kClear, kClear}, {true, false, false, false}}},
@@ -72,7 +73,8 @@ inline constexpr std::array<FigureButton, 10> kFigureButtons = {{
     {ControlId::r5, 5, QuantityReading::PrOnly,
      {{kClear, "Первая сторона (a)", "Высота (h)", kClear}, {false, true, true, false}}},
     {ControlId::r6, 6, QuantityReading::PrOnly,
-     {{"Первая сторона (a)", "Вторая сторона (b)", "Высота (H)", kClear}, {true, true, true, false}}},
+     {{"Первая сторона (a)", "Вторая сторона (b)", "Высота (H)", kClear},
+      {true, true, true, false}}},
     {ControlId::r7, 7, QuantityReading::Nothing,
      {{"Радиус (R)", "Высота (H)", kClear, kClear}, {true, true, false, false}}},
     {ControlId::r8, 8, QuantityReading::Nothing,
@@ -94,11 +96,14 @@ inline constexpr std::array<FormulaRow, 22> kFigureFormulas = {{
     {2, Perimeter, kvadrat, "P=4a", kClear},
     {2, Area, kvadrat, "      S=a", "2"},
     {2, Volume, kub, "      V=a", "3"},
-    {3, Perimeter, primo, "P=2a+2b", kClear, {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
-    {3, Area, primo, "S=a*b", kClear, {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
+    {3, Perimeter, primo, "P=2a+2b", kClear,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
+    {3, Area, primo, "S=a*b", kClear,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
     {3, Volume, paral, "V=2a*2b*h", kClear,
      {{"Высота (H)", kLeave, kLeave, kLeave}, {true, kLeave, kLeave, kLeave}}},
-    {4, Perimeter, tri, "P=a+b+c", kClear, {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
+    {4, Perimeter, tri, "P=a+b+c", kClear,
+     {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
     {4, Area, tri, "S=(p/2(p/2-a)(p/2-b)(p/2-c))", kRootExponent,
      {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
     {4, Volume, piramid, "V=1/3*h*S", kClear,
@@ -152,21 +157,25 @@ inline constexpr std::array<QuantitySwitch, 3> kQuantitySwitches = {{
 inline constexpr std::array<FormulaRow, 20> kSwitchFormulas = {{
     {1, Perimeter, krug, "P=2пr", kLeave},
     {2, Perimeter, kvadrat, "P=4a", kLeave},
-    {3, Perimeter, primo, "2a+2b", kLeave, {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
-    {4, Perimeter, tri, "a+b+c", kLeave, {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
+    {3, Perimeter, primo, "2a+2b", kLeave,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
+    {4, Perimeter, tri, "a+b+c", kLeave,
+     {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
     {5, Perimeter, para, "P=2a+2h", kLeave},
     {6, Perimeter, tra, "a+b+2h", kLeave},
     {10, Perimeter, romb, "4a", kLeave},
 
     {1, Area, krug, "     S=пr", "2"},
     {2, Area, kvadrat, "      S=a", "2"},
-    {3, Area, primo, "S=a*b", kLeave, {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
+    {3, Area, primo, "S=a*b", kLeave,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
     {4, Area, tri, "S=(p/2(p/2-a)(p/2-b)(p/2-c))", kRootExponent,
      {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
     {5, Area, para, "S=a*h", kLeave},
     {6, Area, tra, "S=(a+b)h/2", kLeave},
     {9, Area, krug, "S=   4пr", "2"},
-    {10, Area, romb, "S=a*h", kLeave, {{kLeave, kLeave, "Высота (H)", kLeave}, {kLeave, kLeave, true, kLeave}}},
+    {10, Area, romb, "S=a*h", kLeave,
+     {{kLeave, kLeave, "Высота (H)", kLeave}, {kLeave, kLeave, true, kLeave}}},
 
     {2, Volume, kub, "      V=a", "3"},
     {3, Volume, paral, "V=2a*2b*h", kLeave,
@@ -177,5 +186,6 @@ inline constexpr std::array<FormulaRow, 20> kSwitchFormulas = {{
      {{"Радиус (R)", kLeave, kLeave, kLeave}, {true, false, false, false}}},
     {10, Volume, okta, "    V = (a  2  )/3", "3   1/2"},
 }};
+// clang-format on
 
 }  // namespace selection
