@@ -40,7 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Modal results.
+// Modal results: how a modal run of a window ended (the toolkit's names, form_definition.h).
 inline constexpr int mrNone = 0;
 inline constexpr int mrCancel = 2;
 

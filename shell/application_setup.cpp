@@ -1,7 +1,8 @@
 #include "application_setup.h"
 
 #include "error_display.h"
-#include "picture_control.h"
+#include "error_report.h"
+#include "hint_timing.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -25,6 +26,5 @@ public:
 void PrepareApplication() {
     if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
         QApplication::setStyle(new HintTimingStyle);
-    PictureControl::setErrorReporter(
-        [](const std::string& message) { RunGuarded([&] { ShowError(message); }); });
+    SetErrorDisplay(ShowError);
 }

@@ -1,5 +1,7 @@
 #include "error_display.h"
 
+#include "qt_text.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -7,7 +9,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string ApplicationTitleFromPath(std::string_view executablePath) {
     std::string_view name =
         slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
-    const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString title = ToQString(name);
     if (title.isEmpty()) return {};
     // The first character, a surrogate pair included, keeps its case.
     const qsizetype first = title.size() > 1 && title[0].isHighSurrogate() ? 2 : 1;
@@ -75,19 +76,4 @@ void ShowError(const std::string& message) {
         box(ApplicationTitle(), text);
     else
         ShowErrorBox(ApplicationTitle(), text);
-}
-
-void RunGuarded(const std::function<void()>& action) noexcept {
-    try {
-        try {
-            action();
-        } catch (const std::exception& error) {
-            ShowError(error.what());
-        } catch (...) {
-            ShowError("Unknown error");
-        }
-    } catch (...) {
-        // Showing the error failed as well; there is nobody left to tell.
-        std::fputs("orvanta: an error could not be shown\n", stderr);
-    }
 }

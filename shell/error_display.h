@@ -1,6 +1,7 @@
 // The program-wide error display: every error that escapes an event handler ends up here and
-// is shown in a modal error box captioned with the application title. The two text rules are
-// plain functions so they can be checked without a window.
+// is shown in a modal error box captioned with the application title. The windows reach it
+// through their error report (RunGuarded, ReportError), which PrepareApplication points here.
+// The two text rules are plain functions so they can be checked without a window.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,3 @@ void SetErrorBox(ErrorBoxFunction box);
 
 // Shows `message` (the period rule applied) in the error box, captioned with the title.
 void ShowError(const std::string& message);
-
-// Runs `action`, showing whatever it throws through ShowError instead of letting it unwind
-// further (into Qt's event dispatch, which cannot carry exceptions).
-void RunGuarded(const std::function<void()>& action) noexcept;

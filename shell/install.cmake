@@ -1,13 +1,7 @@
-# The program's icon (built in, for its windows) and the install step that puts the calculator
-# in a desktop's menu and software centre: the program in bin, its menu entry, its AppStream
-# metadata, its icon at every size and its manual page under share.
+# The install step that puts the calculator in a desktop's menu and software centre: the program
+# in bin, its menu entry, its AppStream metadata, its icon at every size and its manual page
+# under share.
 include(GNUInstallDirs)
-
-qt_add_resources(orvanta orvanta_icon
-  PREFIX /
-  BASE ${CMAKE_CURRENT_LIST_DIR}
-  FILES ${CMAKE_CURRENT_LIST_DIR}/orvanta.png)
-target_sources(orvanta PRIVATE ${CMAKE_CURRENT_LIST_DIR}/application_icon.cpp)
 
 # Desktops find the menu entry, the metadata and the icon by the application's id; the command
 # stays orvanta.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes calculator/power_of_ten_tables.inc: the x87 extended values nearest to the powers of
-ten that ScaleByPowerOfTen multiplies by, derived with exact integer arithmetic.
+"""Writes calculator/core/src/power_of_ten_tables.inc: the x87 extended values nearest to the
+powers of ten that ScaleByPowerOfTen multiplies by, derived with exact integer arithmetic.
 
   gen_power_of_ten_tables.py            print the table
   gen_power_of_ten_tables.py FILE       write it to FILE

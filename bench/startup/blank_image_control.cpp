@@ -1,6 +1,6 @@
 // The program without its pictures: blank image controls, for measuring what the pictures
 // add to the start.
-#include "qt_controls.h"
+#include "image_control.h"
 
 #include <QWidget>
 

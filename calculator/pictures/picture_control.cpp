@@ -30,7 +30,7 @@ PictureControl::PictureControl(std::string_view pictureName, QWidget* parent)
     setObjectName(QString::fromUtf8(pictureName.data(), static_cast<qsizetype>(pictureName.size())));
 }
 
-void PictureControl::setErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
+void PictureControl::SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
 
 void PictureControl::paintEvent(QPaintEvent*) {
     if (failed_) return;

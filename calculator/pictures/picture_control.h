@@ -18,16 +18,14 @@ public:
     // Throws std::out_of_range for an unknown name and JpegError if the header is damaged.
     PictureControl(std::string_view pictureName, QWidget* parent);
 
-    PictureSize pictureSize() const { return picture_.Size(); }
-    bool isDecoded() const { return picture_.IsDecoded(); }
-    int decodeCount() const { return picture_.DecodeCount(); }
-    static long totalDecodeCount() { return FigurePicture::TotalDecodeCount(); }
+    // The picture it shows: its size, and whether and how often it was decoded.
+    const FigurePicture& Picture() const { return picture_; }
 
     // A picture that fails to decode is left blank and its error is handed to the reporter
     // once, after the paint has finished (never from inside it). Without a reporter it goes
     // to qWarning.
     using ErrorReporter = std::function<void(const std::string& message)>;
-    static void setErrorReporter(ErrorReporter reporter);
+    static void SetErrorReporter(ErrorReporter reporter);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

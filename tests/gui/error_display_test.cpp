@@ -1,6 +1,7 @@
 // The error display's text rules: the application title from the executable's file name, the
 // closing period, and the text of a failed start-up.
 #include "error_display.h"
+#include "error_report.h"
 
 #include <gtest/gtest.h>
 
@@ -95,5 +96,6 @@ TEST(RunGuarded, AnErrorGoesToTheErrorBoxAndNoFurther) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication application(argc, argv);  // the title comes from the running executable
+    SetErrorDisplay(ShowError);                 // as the program does at start-up
     return RUN_ALL_TESTS();
 }

@@ -27,6 +27,8 @@ inline constexpr std::array<ControlId, 11> kFigureButtonByCode = {
     ControlId::Orvanta, ControlId::r1, ControlId::r2, ControlId::r3, ControlId::r4, ControlId::r5,
     ControlId::r6,      ControlId::r7, ControlId::r8, ControlId::r9, ControlId::r10};
 
+// The thirteen pictures written out here on purpose rather than taken from the window design,
+// so that a picture missing from the design shows up as a failure.
 inline constexpr std::array<ControlId, 13> kAllPictures = {
     ControlId::kvadrat, ControlId::krug, ControlId::para,     ControlId::paral, ControlId::piramid,
     ControlId::primo,   ControlId::romb, ControlId::piramid2, ControlId::tra,   ControlId::tri,

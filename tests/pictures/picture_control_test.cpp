@@ -48,17 +48,17 @@ private:
 
 private slots:
     void readsTheSizeWhenMadeAndDecodesOnlyWhenPainted() {
-        const long before = PictureControl::totalDecodeCount();
+        const long before = FigurePicture::TotalDecodeCount();
         auto w = MakeWindow();
-        QCOMPARE(w->krug->pictureSize(), (PictureSize{186, 173}));
-        QCOMPARE(w->tri->pictureSize(), (PictureSize{189, 198}));
-        QVERIFY(!w->krug->isDecoded());
-        QCOMPARE(PictureControl::totalDecodeCount(), before);
+        QCOMPARE(w->krug->Picture().Size(), (PictureSize{186, 173}));
+        QCOMPARE(w->tri->Picture().Size(), (PictureSize{189, 198}));
+        QVERIFY(!w->krug->Picture().IsDecoded());
+        QCOMPARE(FigurePicture::TotalDecodeCount(), before);
 
         for (int i = 0; i < 3; ++i) w->widget.grab();
-        QCOMPARE(w->krug->decodeCount(), 1);
-        QCOMPARE(w->tri->decodeCount(), 0);  // hidden, never painted
-        QCOMPARE(PictureControl::totalDecodeCount(), before + 1);
+        QCOMPARE(w->krug->Picture().DecodeCount(), 1);
+        QCOMPARE(w->tri->Picture().DecodeCount(), 0);  // hidden, never painted
+        QCOMPARE(FigurePicture::TotalDecodeCount(), before + 1);
     }
 
     void showsTheDiscAtTheTopLeftAndBackgroundBelow() {

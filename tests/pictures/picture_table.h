@@ -1,5 +1,6 @@
 // The thirteen pictures with their image controls' boxes, their own sizes and the sizes in
-// which they are drawn, in the order the window creates the controls.
+// which they are drawn, in the order the window creates the controls. Written out here on
+// purpose, independently of the window design and the generator, as the check of both.
 #pragma once
 
 #include <array>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bold_letters.h"
+#include "form_definition.h"
 
 namespace drawing {
 namespace {
@@ -146,20 +147,23 @@ void Okta(Canvas& c) {
 }  // namespace
 
 const std::array<FigureDrawing, 13>& FigureDrawings() {
+    // Named after the image controls of the window design that show them.
+    const auto name = [](ControlId control) { return Definition(control).name; };
+    using enum ControlId;
     static const std::array<FigureDrawing, 13> drawings{{
-        {"kvadrat", 225, 225, Kvadrat},
-        {"krug", 186, 173, Krug},
-        {"para", 220, 116, Para},
-        {"paral", 225, 225, Paral},
-        {"piramid", 225, 225, Piramid},
-        {"primo", 208, 133, Primo},
-        {"romb", 120, 189, Romb},
-        {"piramid2", 215, 161, Piramid2},
-        {"tra", 225, 225, Tra},
-        {"tri", 189, 198, Tri},
-        {"cil", 163, 202, Cil},
-        {"kub", 225, 225, Kub},
-        {"okta", 190, 228, Okta},
+        {name(kvadrat), 225, 225, Kvadrat},
+        {name(krug), 186, 173, Krug},
+        {name(para), 220, 116, Para},
+        {name(paral), 225, 225, Paral},
+        {name(piramid), 225, 225, Piramid},
+        {name(primo), 208, 133, Primo},
+        {name(romb), 120, 189, Romb},
+        {name(piramid2), 215, 161, Piramid2},
+        {name(tra), 225, 225, Tra},
+        {name(tri), 189, 198, Tri},
+        {name(cil), 163, 202, Cil},
+        {name(kub), 225, 225, Kub},
+        {name(okta), 190, 228, Okta},
     }};
     return drawings;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form_definition.h"
+#include "quantity.h"
 
 #include <array>
 #include <cstdint>
@@ -13,14 +14,18 @@
 
 namespace selection {
 
-enum class Quantity : std::uint8_t { Perimeter, Area, Volume };
+using orvanta::Quantity;
 
-inline constexpr std::nullopt_t kKeep = std::nullopt;  // a property the row does not write
+// A row writes a caption, clears it (kClear writes it empty: a field label with nothing to say
+// is never hidden) or leaves it as it is (kLeave writes nothing); a visibility it writes or
+// leaves the same way.
+inline constexpr std::string_view kClear = "";
+inline constexpr std::nullopt_t kLeave = std::nullopt;
 
 // Captions of Label1 to Label4 and the visibility of Edit1 to Edit4.
 struct FieldLayout {
-    std::array<std::optional<std::string_view>, 4> labels = {kKeep, kKeep, kKeep, kKeep};
-    std::array<std::optional<bool>, 4> edits = {kKeep, kKeep, kKeep, kKeep};
+    std::array<std::optional<std::string_view>, 4> labels = {kLeave, kLeave, kLeave, kLeave};
+    std::array<std::optional<bool>, 4> edits = {kLeave, kLeave, kLeave, kLeave};
 };
 
 // The one picture shown, the formula texts and the fields that depend on the quantity.
@@ -31,12 +36,6 @@ struct FormulaRow {
     std::string_view for1;
     std::optional<std::string_view> for2;
     FieldLayout fields = {};
-};
-
-inline constexpr std::array<ControlId, 13> kPictures = {
-    ControlId::kvadrat, ControlId::krug,     ControlId::para, ControlId::paral, ControlId::piramid,
-    ControlId::primo,   ControlId::romb,     ControlId::piramid2, ControlId::tra, ControlId::tri,
-    ControlId::cil,     ControlId::kub,      ControlId::okta,
 };
 
 inline constexpr std::string_view kRootExponent = "                                           1/2";
@@ -57,34 +56,34 @@ struct FigureButton {
     ControlId button;
     std::uint8_t code;
     QuantityReading reading;
-    FieldLayout fields;  // the same in every quantity; kKeep where the formula row decides
+    FieldLayout fields;  // the same in every quantity; kLeave where the formula row decides
 };
 
-inline constexpr std::string_view kNone = "";
-
+// clang-format off
 inline constexpr std::array<FigureButton, 10> kFigureButtons = {{
     {ControlId::r1, 1, QuantityReading::PrOnly,
-     {{"Радиус (R)", kNone, kNone, kNone}, {true, false, false, false}}},
+     {{"Радиус (R)", kClear, kClear, kClear}, {true, false, false, false}}},
     {ControlId::r2, 2, QuantityReading::EachOfThree,
-     {{kNone, "Сторона (a)", kNone, kNone}, {false, true, false, false}}},
+     {{kClear, "Сторона (a)", kClear, kClear}, {false, true, false, false}}},
     {ControlId::r3, 3, QuantityReading::EachOfThree,
-     {{kKeep, "Первая сторона (a)", "Вторая сторона (b)", kNone}, {kKeep, true, true, false}}},
+     {{kLeave, "Первая сторона (a)", "Вторая сторона (b)", kClear}, {kLeave, true, true, false}}},
     {ControlId::r4, 4, QuantityReading::EachOfThree,
-     {{"Первая сторона (a)", "Вторая сторона (b)", "Третья сторона (c)", kKeep},
-      {true, true, true, kKeep}}},
+     {{"Первая сторона (a)", "Вторая сторона (b)", "Третья сторона (c)", kLeave},
+      {true, true, true, kLeave}}},
     {ControlId::r5, 5, QuantityReading::PrOnly,
-     {{kNone, "Первая сторона (a)", "Высота (h)", kNone}, {false, true, true, false}}},
+     {{kClear, "Первая сторона (a)", "Высота (h)", kClear}, {false, true, true, false}}},
     {ControlId::r6, 6, QuantityReading::PrOnly,
-     {{"Первая сторона (a)", "Вторая сторона (b)", "Высота (H)", kNone}, {true, true, true, false}}},
+     {{"Первая сторона (a)", "Вторая сторона (b)", "Высота (H)", kClear},
+      {true, true, true, false}}},
     {ControlId::r7, 7, QuantityReading::Nothing,
-     {{"Радиус (R)", "Высота (H)", kNone, kNone}, {true, true, false, false}}},
+     {{"Радиус (R)", "Высота (H)", kClear, kClear}, {true, true, false, false}}},
     {ControlId::r8, 8, QuantityReading::Nothing,
-     {{"S верхнего основания (s1)", "S нижнего основания (s2)", "Высота (H)", kNone},
+     {{"S верхнего основания (s1)", "S нижнего основания (s2)", "Высота (H)", kClear},
       {true, true, true, false}}},
     {ControlId::r9, 9, QuantityReading::PlOnly,
-     {{"Радиус (R)", kNone, kNone, kNone}, {true, false, false, false}}},
+     {{"Радиус (R)", kClear, kClear, kClear}, {true, false, false, false}}},
     {ControlId::r10, 10, QuantityReading::PrThenPl,
-     {{kNone, kKeep, kKeep, kNone}, {false, true, kKeep, false}}},
+     {{kClear, kLeave, kLeave, kClear}, {false, true, kLeave, false}}},
 }};
 
 using enum Quantity;
@@ -92,34 +91,37 @@ using enum ControlId;
 
 // The rows a figure handler writes; a figure button is enabled only under its rows' quantities.
 inline constexpr std::array<FormulaRow, 22> kFigureFormulas = {{
-    {1, Perimeter, krug, "P=2пr", kNone},
+    {1, Perimeter, krug, "P=2пr", kClear},
     {1, Area, krug, "     S=пr", "2"},
-    {2, Perimeter, kvadrat, "P=4a", kNone},
+    {2, Perimeter, kvadrat, "P=4a", kClear},
     {2, Area, kvadrat, "      S=a", "2"},
     {2, Volume, kub, "      V=a", "3"},
-    {3, Perimeter, primo, "P=2a+2b", kNone, {{kNone, kKeep, kKeep, kKeep}, {false, kKeep, kKeep, kKeep}}},
-    {3, Area, primo, "S=a*b", kNone, {{kNone, kKeep, kKeep, kKeep}, {false, kKeep, kKeep, kKeep}}},
-    {3, Volume, paral, "V=2a*2b*h", kNone,
-     {{"Высота (H)", kKeep, kKeep, kKeep}, {true, kKeep, kKeep, kKeep}}},
-    {4, Perimeter, tri, "P=a+b+c", kNone, {{kKeep, kKeep, kKeep, kNone}, {kKeep, kKeep, kKeep, false}}},
+    {3, Perimeter, primo, "P=2a+2b", kClear,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
+    {3, Area, primo, "S=a*b", kClear,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
+    {3, Volume, paral, "V=2a*2b*h", kClear,
+     {{"Высота (H)", kLeave, kLeave, kLeave}, {true, kLeave, kLeave, kLeave}}},
+    {4, Perimeter, tri, "P=a+b+c", kClear,
+     {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
     {4, Area, tri, "S=(p/2(p/2-a)(p/2-b)(p/2-c))", kRootExponent,
-     {{kKeep, kKeep, kKeep, kNone}, {kKeep, kKeep, kKeep, false}}},
-    {4, Volume, piramid, "V=1/3*h*S", kNone,
-     {{kKeep, kKeep, kKeep, "Высота (H)"}, {kKeep, kKeep, kKeep, true}}},
-    {5, Perimeter, para, "P=2a+2h", kNone},
-    {5, Area, para, "S=a*h", kNone},
-    {6, Perimeter, tra, "P=a+b+2h", kNone},
-    {6, Area, tra, "S=(a+b)h/2", kNone},
+     {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
+    {4, Volume, piramid, "V=1/3*h*S", kClear,
+     {{kLeave, kLeave, kLeave, "Высота (H)"}, {kLeave, kLeave, kLeave, true}}},
+    {5, Perimeter, para, "P=2a+2h", kClear},
+    {5, Area, para, "S=a*h", kClear},
+    {6, Perimeter, tra, "P=a+b+2h", kClear},
+    {6, Area, tra, "S=(a+b)h/2", kClear},
     {7, Volume, cil, "V=S*h=пr*h", "    2"},
-    {8, Volume, piramid2, "V=S1+S2+Кор(S1*S2)*h/3", kNone},
+    {8, Volume, piramid2, "V=S1+S2+Кор(S1*S2)*h/3", kClear},
     {9, Area, krug, "S=   4пr", "2"},
     {9, Volume, krug, "V=  ( 4пr )/3", "3"},
-    {10, Perimeter, romb, "P=4a", kNone,
-     {{kKeep, "Первая сторона (a)", "Высота (H)", kKeep}, {kKeep, kKeep, true, kKeep}}},
-    {10, Area, romb, "S=a*h", kNone,
-     {{kKeep, "Первая сторона (a)", "Высота (H)", kKeep}, {kKeep, kKeep, true, kKeep}}},
+    {10, Perimeter, romb, "P=4a", kClear,
+     {{kLeave, "Первая сторона (a)", "Высота (H)", kLeave}, {kLeave, kLeave, true, kLeave}}},
+    {10, Area, romb, "S=a*h", kClear,
+     {{kLeave, "Первая сторона (a)", "Высота (H)", kLeave}, {kLeave, kLeave, true, kLeave}}},
     {10, Volume, okta, "    V = (a  2  )/3", "3   1/2",
-     {{kKeep, "Длина ребра (a)", kNone, kKeep}, {kKeep, kKeep, false, kKeep}}},
+     {{kLeave, "Длина ребра (a)", kClear, kLeave}, {kLeave, kLeave, false, kLeave}}},
 }};
 
 // ---- The quantity buttons ----
@@ -142,7 +144,7 @@ inline constexpr std::array<ControlId, 4> kRecaptioned = {r2, r3, r4, r10};
 inline constexpr std::array<ControlId, 6> kEnabledBySwitch = {r1, r5, r6, r7, r8, r9};
 
 inline constexpr std::array<QuantitySwitch, 3> kQuantitySwitches = {{
-    {pr, Perimeter, true, false, {7, 8, 9}, r2, 2, kKeep, "P=4a",
+    {pr, Perimeter, true, false, {7, 8, 9}, r2, 2, kLeave, "P=4a",
      {"Квадрат", "Прямоугольник", "Триугольник", "Ромб"}, {true, true, true, false, false, false}},
     {pl, Area, false, true, {7, 8, 0}, r2, 2, "2", "      S=a",
      {"Квадрат", "Прямоугольник", "Триугольник", "Ромб"}, {true, true, true, false, false, true}},
@@ -153,32 +155,37 @@ inline constexpr std::array<QuantitySwitch, 3> kQuantitySwitches = {{
 // What a quantity switch shows for the figure that is selected after its move. The perimeter
 // switch writes bare sums for codes 3, 4, 6 and 10, and leaves for2 as it emptied it.
 inline constexpr std::array<FormulaRow, 20> kSwitchFormulas = {{
-    {1, Perimeter, krug, "P=2пr", kKeep},
-    {2, Perimeter, kvadrat, "P=4a", kKeep},
-    {3, Perimeter, primo, "2a+2b", kKeep, {{kNone, kKeep, kKeep, kKeep}, {false, kKeep, kKeep, kKeep}}},
-    {4, Perimeter, tri, "a+b+c", kKeep, {{kKeep, kKeep, kKeep, kNone}, {kKeep, kKeep, kKeep, false}}},
-    {5, Perimeter, para, "P=2a+2h", kKeep},
-    {6, Perimeter, tra, "a+b+2h", kKeep},
-    {10, Perimeter, romb, "4a", kKeep},
+    {1, Perimeter, krug, "P=2пr", kLeave},
+    {2, Perimeter, kvadrat, "P=4a", kLeave},
+    {3, Perimeter, primo, "2a+2b", kLeave,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
+    {4, Perimeter, tri, "a+b+c", kLeave,
+     {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
+    {5, Perimeter, para, "P=2a+2h", kLeave},
+    {6, Perimeter, tra, "a+b+2h", kLeave},
+    {10, Perimeter, romb, "4a", kLeave},
 
     {1, Area, krug, "     S=пr", "2"},
     {2, Area, kvadrat, "      S=a", "2"},
-    {3, Area, primo, "S=a*b", kKeep, {{kNone, kKeep, kKeep, kKeep}, {false, kKeep, kKeep, kKeep}}},
+    {3, Area, primo, "S=a*b", kLeave,
+     {{kClear, kLeave, kLeave, kLeave}, {false, kLeave, kLeave, kLeave}}},
     {4, Area, tri, "S=(p/2(p/2-a)(p/2-b)(p/2-c))", kRootExponent,
-     {{kKeep, kKeep, kKeep, kNone}, {kKeep, kKeep, kKeep, false}}},
-    {5, Area, para, "S=a*h", kKeep},
-    {6, Area, tra, "S=(a+b)h/2", kKeep},
+     {{kLeave, kLeave, kLeave, kClear}, {kLeave, kLeave, kLeave, false}}},
+    {5, Area, para, "S=a*h", kLeave},
+    {6, Area, tra, "S=(a+b)h/2", kLeave},
     {9, Area, krug, "S=   4пr", "2"},
-    {10, Area, romb, "S=a*h", kKeep, {{kKeep, kKeep, "Высота (H)", kKeep}, {kKeep, kKeep, true, kKeep}}},
+    {10, Area, romb, "S=a*h", kLeave,
+     {{kLeave, kLeave, "Высота (H)", kLeave}, {kLeave, kLeave, true, kLeave}}},
 
     {2, Volume, kub, "      V=a", "3"},
-    {3, Volume, paral, "V=2a*2b*h", kKeep,
-     {{"Высота (H)", kKeep, kKeep, kKeep}, {true, kKeep, kKeep, kKeep}}},
-    {4, Volume, piramid, "V=1/3*h*S", kKeep,
-     {{kKeep, kKeep, kKeep, "Высота (H)"}, {kKeep, kKeep, kKeep, true}}},
+    {3, Volume, paral, "V=2a*2b*h", kLeave,
+     {{"Высота (H)", kLeave, kLeave, kLeave}, {true, kLeave, kLeave, kLeave}}},
+    {4, Volume, piramid, "V=1/3*h*S", kLeave,
+     {{kLeave, kLeave, kLeave, "Высота (H)"}, {kLeave, kLeave, kLeave, true}}},
     {9, Volume, krug, "V=  ( 4пr )/3", "3",
-     {{"Радиус (R)", kKeep, kKeep, kKeep}, {true, false, false, false}}},
+     {{"Радиус (R)", kLeave, kLeave, kLeave}, {true, false, false, false}}},
     {10, Volume, okta, "    V = (a  2  )/3", "3   1/2"},
 }};
+// clang-format on
 
 }  // namespace selection

@@ -2,13 +2,14 @@
 
 #include "Unit2.h"
 #include "close_key.h"
-#include "error_display.h"
+#include "error_report.h"
 #include "focus_order.h"
 #include "qt_accessible_interfaces.h"
 #include "qt_accessible_names.h"
 #include "qt_controls.h"
 #include "qt_label.h"
 #include "qt_look.h"
+#include "qt_text.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,8 +22,6 @@
 TOrvanta* Orvanta = nullptr;
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 template <class Widget>
 void Bind(Widget*& member, QWidget* widget) {
@@ -39,8 +38,7 @@ bool IsArrowKey(int key) {
 TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlModel) {
     InstallMainWindowAccessibility();  // before any change of ours creates an interface
     setObjectName(QStringLiteral("Orvanta"));
-    setWindowTitle(QString::fromUtf8(kMainFormCaption.data(),
-                                     static_cast<qsizetype>(kMainFormCaption.size())));
+    setWindowTitle(ToQString(kMainFormCaption));
     // A fixed dialog frame: caption, window menu and close box; no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -63,7 +61,7 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
         ShowProperty(id, property);
         ReportAccessibleChange(*this, id, property);
     });
-    controlModel.SetErrorDisplay([](const std::string& message) { ShowError(message); });
+    controlModel.SetErrorDisplay(ReportError);
     ConnectControls();
 
     // When the window is first activated the focus goes to the first tab stop (r1).

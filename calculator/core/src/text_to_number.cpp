@@ -10,7 +10,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kScaleLimit = 5120;
 // Exponent digits saturate here: far beyond 5120, and far from overflowing when the count of
 // fraction digits (at most the text's length) is subtracted.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;

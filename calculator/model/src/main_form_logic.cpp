@@ -61,7 +61,8 @@ void MainFormLogic::ApplyFields(const FieldLayout& layout) {
 }
 
 void MainFormLogic::ShowOnlyPicture(ControlId picture) {
-    for (ControlId each : kPictures) model.SetVisible(each, each == picture);
+    for (const ControlDefinition& control : MainFormControls())
+        if (control.kind == ControlKind::Image) model.SetVisible(control.id, control.id == picture);
 }
 
 void MainFormLogic::ApplyFormula(const FormulaRow& row) {

@@ -1,19 +1,17 @@
 #include "qt_controls.h"
 
-#include "application_setup.h"
+#include "hint_timing.h"
+#include "image_control.h"
 #include "qt_frame.h"
 #include "qt_label.h"
 #include "qt_look.h"
 #include "qt_radio_button.h"
+#include "qt_text.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
     switch (control.kind) {

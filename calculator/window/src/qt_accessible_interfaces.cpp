@@ -2,7 +2,6 @@
 
 #include "Unit1.h"
 #include "accessible_names.h"
-#include "picture_control.h"
 #include "qt_frame.h"
 #include "qt_label.h"
 #include "qt_radio_button.h"
@@ -178,6 +177,15 @@ private:
     QString Shown() const { return text(QAccessible::Name); }
 };
 
+// An image control of the design, whichever kind of picture the program was linked with.
+bool IsImageControl(QWidget* widget) {
+    const auto* window = qobject_cast<TOrvanta*>(widget->parentWidget());
+    if (!window) return false;
+    for (const ControlDefinition& control : MainFormControls())
+        if (control.kind == ControlKind::Image && window->Control(control.id) == widget) return true;
+    return false;
+}
+
 QAccessibleInterface* MainWindowInterface(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
@@ -186,7 +194,7 @@ QAccessibleInterface* MainWindowInterface(const QString&, QObject* object) {
         return new AccessibleContainer(widget, QAccessible::Grouping);
     if (auto* button = dynamic_cast<ModelRadioButton*>(widget)) return new AccessibleRadioButton(button);
     if (auto* label = dynamic_cast<FittedLabel*>(widget)) return new AccessibleLabel(label);
-    if (qobject_cast<PictureControl*>(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (IsImageControl(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 

@@ -1,6 +1,17 @@
 // The main window's design: all 51 controls with their designed properties, in creation
 // (and painting) order. The control model takes its start state from it and the Qt window
 // builds its widgets from it, so the design is written down once.
+//
+// The design keeps the terms of the toolkit the window was first drawn with:
+// - Caption, Visible, Enabled, Checked, Text: the control properties the handlers read and write;
+// - OnClick: a control's click event; the window's method <name>Click handles it;
+// - TabOrder: a control's place among its parent's children when Tab moves the focus, and
+//   TabStop: whether Tab stops at the control at all;
+// - crHandPoint: the pointing-hand mouse cursor;
+// - clWindowText, clBtnFace, clMenu, clBackground: the desktop's colours of window text, of a
+//   button's face (also the window's own), of menus and of the desktop behind the windows;
+//   clRed: pure red (qt_look.h gives each its value here);
+// - mrCancel, mrNone (Unit2.h): how a modal run of a window ended: cancelled, or not at all yet.
 #pragma once
 
 #include <array>
@@ -10,6 +21,7 @@
 
 // The controls by their names, in the order the window creates them. `Orvanta` stands for
 // the window itself as a parent.
+// clang-format off
 enum class ControlId : std::uint8_t {
     Label1, Label2, Label3, Label4, Label8, Label5,
     kvadrat, krug, para, paral, piramid, primo, romb, piramid2, tra, tri, cil, kub,
@@ -19,6 +31,7 @@ enum class ControlId : std::uint8_t {
     GroupBox1, pr, pl, ob,
     Orvanta,
 };
+// clang-format on
 inline constexpr std::size_t kControlCount = 51;
 constexpr std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
 

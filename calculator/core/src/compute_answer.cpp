@@ -7,6 +7,7 @@
 #include "calculation.h"
 #include "conversion_internal.h"
 #include "floating_point_status.h"
+#include "quantity.h"
 
 namespace orvanta {
 
@@ -20,8 +21,6 @@ constexpr double kPiExact = std::bit_cast<double>(0x400921FB54442D18ULL);       
 constexpr long double kOctahedronFactor = 0xF15BEEEFF7D330AFp-65L;
 constexpr int kAnswerWidth = 40;
 
-enum Quantity { kPerimeter, kArea, kVolume };
-
 // The fields (bit 0: Edit1 … bit 3: Edit4) that the formula of each quantity and figure code
 // reads; a code without a formula reads none.
 constexpr unsigned kFieldsRead[3][11] = {
@@ -32,7 +31,7 @@ constexpr unsigned kFieldsRead[3][11] = {
 };
 
 unsigned FieldsRead(Quantity quantity, unsigned code) {
-    return code <= 10 ? kFieldsRead[quantity][code] : 0;
+    return code <= 10 ? kFieldsRead[static_cast<int>(quantity)][code] : 0;
 }
 
 struct Fields {
@@ -118,9 +117,9 @@ std::string ComputeAnswer(const std::array<std::string, 4>& texts, bool r1Checke
 
     // The figure the formula will see: step 2 below makes it the circle when r1 is checked.
     const unsigned code = r1Checked ? 1u : figure;
-    const unsigned read = (prChecked ? FieldsRead(kPerimeter, code) : 0) |
-                          (plChecked ? FieldsRead(kArea, code) : 0) |
-                          (obChecked ? FieldsRead(kVolume, code) : 0);
+    const unsigned read = (prChecked ? FieldsRead(Quantity::Perimeter, code) : 0) |
+                          (plChecked ? FieldsRead(Quantity::Area, code) : 0) |
+                          (obChecked ? FieldsRead(Quantity::Volume, code) : 0);
     Fields f;
     f.x1 = ReadField(texts[0], 1, read & 0b0001);
     f.x2 = ReadField(texts[1], 2, read & 0b0010);

@@ -8,6 +8,3 @@
 class QWidget;
 
 QWidget* CreateControl(const ControlDefinition& control, QWidget* parent);
-
-// The figure pictures.
-QWidget* CreateImageControl(const ControlDefinition& control, QWidget* parent);

@@ -4,7 +4,7 @@
 #include "author.h"
 #include "click_label.h"
 #include "close_key.h"
-#include "error_display.h"
+#include "error_report.h"
 #include "qt_look.h"
 
 #include <QDesktopServices>

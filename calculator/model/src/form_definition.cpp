@@ -47,6 +47,9 @@ constexpr ControlDefinition Edit(ControlId id, std::string_view name, int top, i
             .tabOrder = tabOrder, .tabStop = true};
 }
 
+// The build of the pictures takes their names from the Image rows of this table
+// (calculator/pictures/CMakeLists.txt), so each of those rows stays on one line.
+// clang-format off
 constexpr std::array<ControlDefinition, kControlCount> kControls = {{
     Label(Label1, "Label1", 344, 16, 53, 13, "Радиус (R)", F::Red8),
     Label(Label2, "Label2", 344, 48, 3, 13, "", F::Red8),
@@ -109,6 +112,7 @@ constexpr std::array<ControlDefinition, kControlCount> kControls = {{
     Quantity(pl, "pl", 32, "Площадь", 1),
     Quantity(ob, "ob", 48, "Объём", 2),
 }};
+// clang-format on
 
 constexpr bool InTableOrder() {
     for (std::size_t i = 0; i < kControls.size(); ++i)

@@ -1,5 +1,6 @@
 // Pieces of the number conversions shared inside the calculation. They assume the caller holds
-// an orvanta::fpu::Scope and report faults through the x87 flags or by raising.
+// an orvanta::fpu::SettingsGuard (a CalculationScope holds one) and report faults through the
+// x87 flags or by raising.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,11 @@
 #include <string_view>
 
 namespace orvanta {
+
+// Decimal exponents from here on are beyond the extended range either way: a text's exponent
+// of this or more gives infinity, of minus this or less 0. Below it, |k| takes at most one
+// entry of each power-of-ten table.
+inline constexpr int kScaleLimit = 5120;
 
 // x × 10^k, every step rounded to extended; overflow leaves its flag set, underflow is silent.
 long double ScalePowerOfTen(long double x, int k);

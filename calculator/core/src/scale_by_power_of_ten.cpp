@@ -10,7 +10,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr int kScaleLimit = 5120;  // |k| below this takes at most one entry of each table
 constexpr int kLargestP3 = 9;
 
 long double ScaleUp(long double x, unsigned k) {
