@@ -11,7 +11,8 @@ public:
     explicit AccessibleLink(TClickLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Label()->text();
         return QAccessibleWidget::text(kind);
     }
     QAccessible::State state() const override {

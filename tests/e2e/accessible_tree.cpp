@@ -46,9 +46,9 @@ constexpr char kRootPath[] = "/org/a11y/atspi/accessible/root";
 
 QDBusMessage Call(const QDBusConnection& bus, const ObjectReference& object, const char* interface,
                   const char* method, const QList<QVariant>& arguments = {}) {
-    QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path.path(),
-                                                       QString::fromLatin1(interface),
-                                                       QString::fromLatin1(method));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(object.service, object.path.path(),
+                                       QString::fromLatin1(interface), QString::fromLatin1(method));
     call.setArguments(arguments);
     return bus.call(call, QDBus::Block, kCallTimeoutMs);
 }
@@ -67,7 +67,8 @@ std::optional<AccessibleNode> Read(const QDBusConnection& bus, const ObjectRefer
         Call(bus, object, "org.freedesktop.DBus.Properties", "Get",
              {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
     if (Answered(name))
-        node.name = name.arguments().front().value<QDBusVariant>().variant().toString().toStdString();
+        node.name =
+            name.arguments().front().value<QDBusVariant>().variant().toString().toStdString();
     if (depth >= kMaxDepth) return node;
 
     const QDBusMessage children = Call(bus, object, "org.a11y.atspi.Accessible", "GetChildren");
@@ -87,8 +88,9 @@ std::vector<AccessibleNode> AccessibleApplications() {
 
     // The session bus names the accessibility bus, where the applications publish their trees.
     const QDBusMessage address = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+        QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
         QDBus::Block, kCallTimeoutMs);
     if (!Answered(address)) return {};
     const QDBusConnection bus = QDBusConnection::connectToBus(
@@ -104,8 +106,8 @@ std::vector<AccessibleNode> AccessibleApplications() {
     return applications;
 }
 
-const AccessibleNode* FindAccessible(const std::vector<AccessibleNode>& roots,
-                                     AccessibleRole role, const std::string& name) {
+const AccessibleNode* FindAccessible(const std::vector<AccessibleNode>& roots, AccessibleRole role,
+                                     const std::string& name) {
     for (const AccessibleNode& node : roots) {
         if (node.role == static_cast<unsigned>(role) && node.name == name) return &node;
         if (const AccessibleNode* found = FindAccessible(node.children, role, name)) return found;

@@ -19,5 +19,5 @@ struct AccessibleNode {
 std::vector<AccessibleNode> AccessibleApplications();
 
 // The first node of `roots` or their descendants with this role and name, or nullptr.
-const AccessibleNode* FindAccessible(const std::vector<AccessibleNode>& roots,
-                                     AccessibleRole role, const std::string& name);
+const AccessibleNode* FindAccessible(const std::vector<AccessibleNode>& roots, AccessibleRole role,
+                                     const std::string& name);

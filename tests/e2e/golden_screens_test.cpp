@@ -17,6 +17,7 @@
 
 #include <X11/keysym.h>
 
+#include <sys/wait.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +25,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -53,8 +53,8 @@ Point QuantityClickPoint(Quantity quantity) {
 }
 constexpr Point kApproximate{16 + 7, 104 + 8}, kExact{16 + 7, 128 + 8};
 constexpr Point kCompute{24 + 37, 160 + 12}, kAbout{24 + 37, 192 + 12};
-constexpr Point kEdit[] = {{480 + 60, 16 + 10}, {480 + 60, 48 + 10}, {480 + 60, 80 + 10},
-                           {480 + 60, 112 + 10}};
+constexpr Point kEdit[] = {
+    {480 + 60, 16 + 10}, {480 + 60, 48 + 10}, {480 + 60, 80 + 10}, {480 + 60, 112 + 10}};
 constexpr Point kAboutClose{152 + 37, 128 + 12};  // "Закрыть" in the about window
 
 // Xlib's default handler ends the process on an error, such as reading a window that has
@@ -71,18 +71,12 @@ public:
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
         xinput::ParkPointer(display_);
         // A fixed look: only the fonts of fonts-liberation, no desktop theme, no scaling.
-        pid_ = xwindow::Spawn({programPath}, {"DISPLAY=" + server_.Name(),
-                                              "QT_QPA_PLATFORM=xcb",
-                                              "LC_ALL=C.UTF-8",
-                                              "FONTCONFIG_FILE=" + fontsConf,
-                                              "QT_QPA_PLATFORMTHEME",
-                                              "QT_STYLE_OVERRIDE",
-                                              "QT_SCALE_FACTOR",
-                                              "QT_SCREEN_SCALE_FACTORS",
-                                              "QT_ENABLE_HIGHDPI_SCALING",
-                                              "QT_FONT_DPI",
-                                              "XDG_CURRENT_DESKTOP",
-                                              "DESKTOP_SESSION"});
+        pid_ = xwindow::Spawn(
+            {programPath},
+            {"DISPLAY=" + server_.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+             "FONTCONFIG_FILE=" + fontsConf, "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
+             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+             "QT_FONT_DPI", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"});
         const auto window = xwindow::WaitForMappedWindow(display_, pid_, kMainTitle, 30s);
         if (!window) {
             xwindow::WaitForExit(pid_, 0ms);

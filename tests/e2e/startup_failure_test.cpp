@@ -51,10 +51,12 @@ std::vector<std::string> AlertTexts(const std::string& title) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     do {
         const std::vector<AccessibleNode> applications = AccessibleApplications();
-        if (const AccessibleNode* box = FindAccessible(applications, AccessibleRole::Alert, title)) {
+        if (const AccessibleNode* box =
+                FindAccessible(applications, AccessibleRole::Alert, title)) {
             std::vector<std::string> texts;
             for (const AccessibleNode& child : box->children)
-                if (child.role == static_cast<unsigned>(AccessibleRole::Label) && !child.name.empty())
+                if (child.role == static_cast<unsigned>(AccessibleRole::Label) &&
+                    !child.name.empty())
                     texts.push_back(child.name);
             if (!texts.empty()) return texts;
         }

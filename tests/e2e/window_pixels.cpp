@@ -16,7 +16,8 @@ using Clock = std::chrono::steady_clock;
 int Channel(unsigned long pixel, unsigned long mask) {
     if (mask == 0) return 0;
     int shift = 0;
-    while (!((mask >> shift) & 1)) ++shift;
+    while (!((mask >> shift) & 1))
+        ++shift;
     const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
     return static_cast<int>(value * 255 / top);
 }
@@ -35,9 +36,9 @@ QImage Grab(Display* display, Window window) {
     struct Destroy {
         void operator()(XImage* image) const { XDestroyImage(image); }
     };
-    const std::unique_ptr<XImage, Destroy> image(XGetImage(
-        display, window, 0, 0, static_cast<unsigned>(attributes.width),
-        static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap));
+    const std::unique_ptr<XImage, Destroy> image(
+        XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap));
     if (!image) return {};
 
     QImage result(attributes.width, attributes.height, QImage::Format_RGB32);
@@ -46,7 +47,8 @@ QImage Grab(Display* display, Window window) {
         if (IsXrgb8888(*image)) {
             std::memcpy(row, image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
                         static_cast<size_t>(attributes.width) * 4);
-            for (int x = 0; x < attributes.width; ++x) row[x] |= 0xFF000000u;
+            for (int x = 0; x < attributes.width; ++x)
+                row[x] |= 0xFF000000u;
             continue;
         }
         for (int x = 0; x < attributes.width; ++x) {
@@ -61,7 +63,8 @@ QImage Grab(Display* display, Window window) {
 QImage Painted(Display* display, Window window, const QImage& expected,
                std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) {
     const Clock::time_point start = Clock::now();
-    for (int ping = 0; ping < 2; ++ping) xwindow::Ping(display, window, timeout);
+    for (int ping = 0; ping < 2; ++ping)
+        xwindow::Ping(display, window, timeout);
 
     QImage last = Grab(display, window);
     Clock::time_point lastChange = Clock::now();

@@ -66,7 +66,8 @@ void PressKey(Display* display, KeySym key, std::initializer_list<KeySym> modifi
 }
 
 void Type(Display* display, std::string_view text) {
-    for (char character : text) PressKey(display, KeySymOf(character));
+    for (char character : text)
+        PressKey(display, KeySymOf(character));
 }
 
 }  // namespace xinput

@@ -3,16 +3,16 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -96,9 +96,11 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         if (added.find('=') != std::string::npos) merged.push_back(added);
 
     std::vector<char*> args, env;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    for (const std::string& item : merged) env.push_back(const_cast<char*>(item.c_str()));
+    for (const std::string& item : merged)
+        env.push_back(const_cast<char*>(item.c_str()));
     env.push_back(nullptr);
 
     pid_t pid = -1;
@@ -224,11 +226,11 @@ VirtualServer::VirtualServer(const std::string& screen) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<std::string> argv = {"Xvfb", "-displayfd", fd,          "-screen", "0",
-                                     screen, "-dpi",       "96",        "-nolisten", "tcp",
-                                     "-noreset"};
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", fd,    "-screen", "0", screen, "-dpi",
+                                     "96",   "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> args;
-    for (std::string& arg : argv) args.push_back(arg.data());
+    for (std::string& arg : argv)
+        args.push_back(arg.data());
     args.push_back(nullptr);
     const int error = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

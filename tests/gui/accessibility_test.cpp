@@ -49,7 +49,8 @@ QString Name(QAccessibleInterface* iface) { return iface->text(QAccessible::Name
 
 std::vector<QAccessibleInterface*> Children(QAccessibleInterface* iface) {
     std::vector<QAccessibleInterface*> children;
-    for (int i = 0; i < iface->childCount(); ++i) children.push_back(iface->child(i));
+    for (int i = 0; i < iface->childCount(); ++i)
+        children.push_back(iface->child(i));
     return children;
 }
 
@@ -206,8 +207,10 @@ TEST_F(AccessibilityTest, EveryPictureIsAnImageNamedByItsFigureAndLetters) {
         const QString name = Name(picture);
         EXPECT_TRUE(name.startsWith(QString::fromUtf8(content.figure))) << name.toStdString();
         QSet<QString> marked, expectedLetters;
-        for (const auto& match : latinWord.globalMatch(name)) marked << match.captured();
-        for (const char* letter : content.letters) expectedLetters << QString::fromUtf8(letter);
+        for (const auto& match : latinWord.globalMatch(name))
+            marked << match.captured();
+        for (const char* letter : content.letters)
+            expectedLetters << QString::fromUtf8(letter);
         EXPECT_EQ(marked, expectedLetters) << name.toStdString();
         names << name;
     }
@@ -235,7 +238,8 @@ TEST_F(AccessibilityTest, RadioButtonsAreCheckedMembersOfTheirFrames) {
         EXPECT_EQ(Name(frame), ToQString(Definition(group.frame).caption));
         EXPECT_EQ(frame->parent(), windowIface);
         std::vector<QAccessibleInterface*> members;
-        for (ControlId member : group.members) members.push_back(Iface(member));
+        for (ControlId member : group.members)
+            members.push_back(Iface(member));
         EXPECT_EQ(Children(frame), members);
         for (std::size_t i = 0; i < members.size(); ++i) {
             SCOPED_TRACE(Definition(group.members[i]).name);
@@ -290,9 +294,9 @@ TEST_F(AccessibilityTest, ControlsHaveTheirRolesLabelsAndHints) {
         EXPECT_EQ(Iface(button)->role(), QAccessible::Button);
         EXPECT_EQ(Name(Iface(button)), ToQString(Definition(button).caption));
     }
-    const std::pair<ControlId, ControlId> labelled[] = {
-        {Edit1, Label1}, {Edit2, Label2}, {Edit3, Label3}, {Edit4, Label4},
-        {Label8, Label5}, {for1, Label6}};
+    const std::pair<ControlId, ControlId> labelled[] = {{Edit1, Label1},  {Edit2, Label2},
+                                                        {Edit3, Label3},  {Edit4, Label4},
+                                                        {Label8, Label5}, {for1, Label6}};
     for (const auto& [control, label] : labelled)
         EXPECT_EQ(LabelledBy(Iface(control)), std::vector<QAccessibleInterface*>{Iface(label)})
             << Definition(control).name;
@@ -361,8 +365,8 @@ TEST(AboutWindowAccessibility, LinksMemoAndAuthorAreReadable) {
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    EXPECT_EQ(recorder.opened, QList<QUrl>({QUrl(QString::fromUtf8(kWebLink)),
-                                            QUrl(QString::fromUtf8(kMailLink))}));
+    EXPECT_EQ(recorder.opened,
+              QList<QUrl>({QUrl(QString::fromUtf8(kWebLink)), QUrl(QString::fromUtf8(kMailLink))}));
 }
 
 }  // namespace

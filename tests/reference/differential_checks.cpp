@@ -72,8 +72,8 @@ bool Same(const mpfr_reference::NumberOutcome& a, const mpfr_reference::NumberOu
 
 std::optional<std::string> Mismatch(const std::string& inputs, const std::string& expected,
                                     const std::string& actual) {
-    return "inputs:   " + inputs + "\nexpected: " + expected + " (MPFR reference)\nactual:   " + actual +
-           " (program)";
+    return "inputs:   " + inputs + "\nexpected: " + expected +
+           " (MPFR reference)\nactual:   " + actual + " (program)";
 }
 
 }  // namespace
@@ -104,14 +104,16 @@ std::string Quoted(const std::string& text) {
 std::optional<std::string> CheckPress(const PressInputs& press) {
     const mpfr_reference::AnswerOutcome reference = mpfr_reference::ComputeAnswer(
         press.texts, press.r1, press.n, press.pr, press.pl, press.ob, press.figure);
-    const Outcome expected{reference.fault, reference.fault == Fault::kConvertError
-                                                ? Quoted(press.texts[static_cast<std::size_t>(reference.field - 1)])
-                                                : reference.answer,
+    const Outcome expected{reference.fault,
+                           reference.fault == Fault::kConvertError
+                               ? Quoted(press.texts[static_cast<std::size_t>(reference.field - 1)])
+                               : reference.answer,
                            reference.field, reference.figure};
     Outcome actual;
     actual.figure = press.figure;
     try {
-        actual.answer = ComputeAnswer(press.texts, press.r1, press.n, press.pr, press.pl, press.ob, actual.figure);
+        actual.answer = ComputeAnswer(press.texts, press.r1, press.n, press.pr, press.pl, press.ob,
+                                      actual.figure);
     } catch (const EConvertError& e) {
         actual.fault = Fault::kConvertError;
         actual.field = e.field();
@@ -124,8 +126,7 @@ std::optional<std::string> CheckPress(const PressInputs& press) {
         actual.fault = Fault::kInvalidOp;
         actual.answer = std::string("unexpected exception: ") + e.what();
     }
-    if (actual == expected)
-        return std::nullopt;
+    if (actual == expected) return std::nullopt;
     std::ostringstream inputs;
     inputs << "texts {" << Quoted(press.texts[0]) << ", " << Quoted(press.texts[1]) << ", "
            << Quoted(press.texts[2]) << ", " << Quoted(press.texts[3]) << "} r1=" << press.r1
@@ -137,9 +138,9 @@ std::optional<std::string> CheckPress(const PressInputs& press) {
 std::optional<std::string> CheckTextToNumber(const std::string& text) {
     const mpfr_reference::NumberOutcome expected = mpfr_reference::TextToNumber(text);
     std::string unexpected;
-    const mpfr_reference::NumberOutcome actual = RunNumber([&] { return TextToNumber(text); }, unexpected);
-    if (unexpected.empty() && Same(expected, actual))
-        return std::nullopt;
+    const mpfr_reference::NumberOutcome actual =
+        RunNumber([&] { return TextToNumber(text); }, unexpected);
+    if (unexpected.empty() && Same(expected, actual)) return std::nullopt;
     return Mismatch("TextToNumber(" + Quoted(text) + ")", Describe(expected),
                     unexpected.empty() ? Describe(actual) : "exception " + unexpected);
 }
@@ -149,18 +150,18 @@ std::optional<std::string> CheckScaleByPowerOfTen(ExtendedBits x, int k) {
     std::string unexpected;
     const mpfr_reference::NumberOutcome actual =
         RunNumber([&] { return ScaleByPowerOfTen(ValueOf(x), k); }, unexpected);
-    if (unexpected.empty() && Same(expected, actual))
-        return std::nullopt;
-    return Mismatch("ScaleByPowerOfTen(" + mpfr_reference::Describe(x) + ", " + std::to_string(k) + ")",
-                    Describe(expected), unexpected.empty() ? Describe(actual) : "exception " + unexpected);
+    if (unexpected.empty() && Same(expected, actual)) return std::nullopt;
+    return Mismatch(
+        "ScaleByPowerOfTen(" + mpfr_reference::Describe(x) + ", " + std::to_string(k) + ")",
+        Describe(expected), unexpected.empty() ? Describe(actual) : "exception " + unexpected);
 }
 
 std::optional<std::string> CheckNumberToText(ExtendedBits value, int decimals) {
     const std::string expected = mpfr_reference::NumberToText(value, 40, decimals);
     const std::string actual = NumberToText(ValueOf(value), 40, decimals);
-    if (expected == actual)
-        return std::nullopt;
-    return Mismatch("NumberToText(" + mpfr_reference::Describe(value) + ", 40, " + std::to_string(decimals) + ")",
+    if (expected == actual) return std::nullopt;
+    return Mismatch("NumberToText(" + mpfr_reference::Describe(value) + ", 40, " +
+                        std::to_string(decimals) + ")",
                     "\"" + expected + "\"", "\"" + actual + "\"");
 }
 

@@ -42,8 +42,8 @@ class InputGenerator {
 public:
     explicit InputGenerator(std::uint64_t seed) : random_(seed) {}
 
-    std::string NumberText();           // a complete number, any magnitude
-    std::string AnyText();              // numbers, partial numbers and junk
+    std::string NumberText();  // a complete number, any magnitude
+    std::string AnyText();     // numbers, partial numbers and junk
     mpfr_reference::ExtendedBits ExtendedValue();
     int ScaleExponent();
     mpfr_reference::ExtendedBits ValueToScale(int k);  // lands near the extended range after × 10^k

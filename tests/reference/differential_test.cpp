@@ -32,8 +32,7 @@ void RunChecks(int cases, const std::function<std::optional<std::string>()>& che
     int mismatches = 0;
     for (int i = 0; i < cases; ++i) {
         if (const auto mismatch = check()) {
-            if (++mismatches <= 5)
-                ADD_FAILURE() << "case " << i << "\n" << *mismatch;
+            if (++mismatches <= 5) ADD_FAILURE() << "case " << i << "\n" << *mismatch;
         }
     }
     EXPECT_EQ(mismatches, 0) << "mismatches in " << cases << " cases";
@@ -44,17 +43,21 @@ void RunChecks(int cases, const std::function<std::optional<std::string>()>& che
 TEST(MpfrReference, GivesTheAnswersTheAlgorithmsFix) {
     using mpfr_reference::ComputeAnswer;
     const auto answer = [](std::array<std::string, 4> texts, int figure, bool n, int quantity) {
-        const auto outcome = ComputeAnswer(texts, figure == 1, n, quantity == 0, quantity == 1, quantity == 2,
-                                           static_cast<std::uint8_t>(figure));
-        return outcome.fault == Fault::kNone ? outcome.answer : mpfr_reference::FaultName(outcome.fault);
+        const auto outcome = ComputeAnswer(texts, figure == 1, n, quantity == 0, quantity == 1,
+                                           quantity == 2, static_cast<std::uint8_t>(figure));
+        return outcome.fault == Fault::kNone ? outcome.answer
+                                             : mpfr_reference::FaultName(outcome.fault);
     };
     const std::string s22(22, ' '), s28(28, ' '), s15(15, ' '), s20(20, ' ');
     // (a + b) + 2h: a + (b + 2h) would end in …567
-    EXPECT_EQ(answer({"8130922", "8.423415056209846", "326.907", ""}, 6, true, 0), s22 + "8131584.2374150557");
-    // s stored as a double is exactly 0.3 here, so the area is 0; kept in extended it would be 3e-10
+    EXPECT_EQ(answer({"8130922", "8.423415056209846", "326.907", ""}, 6, true, 0),
+              s22 + "8131584.2374150557");
+    // s stored as a double is exactly 0.3 here, so the area is 0; kept in extended it would be
+    // 3e-10
     EXPECT_EQ(answer({"0.1", "0.2", "0.3", ""}, 4, true, 1), s28 + "0.0000000000");
     EXPECT_EQ(answer({"123456789", "", "", ""}, 1, true, 0), s20 + "775308634.9200000760");
-    EXPECT_EQ(answer({"123456789", "", "", ""}, 1, false, 0), "775701882.71637034400000000000000000000000000");
+    EXPECT_EQ(answer({"123456789", "", "", ""}, 1, false, 0),
+              "775701882.71637034400000000000000000000000000");
     EXPECT_EQ(answer({"", "1e13", "", ""}, 2, true, 2), s15 + "9.99999999999999940E+0038");
     EXPECT_EQ(answer({"", "4e35", "", ""}, 2, true, 0), s15 + "1.59999999999999995E+0036");
     EXPECT_EQ(answer({"", "2", "", ""}, 10, false, 2), "   3.77123616632825343000000000000000000");
@@ -68,7 +71,9 @@ TEST(MpfrReference, GivesTheAnswersTheAlgorithmsFix) {
     EXPECT_EQ(tiny.fault, Fault::kNone);
     EXPECT_EQ(tiny.value, (mpfr_reference::ExtendedBits{0, 0}));  // +0, not 1e-4920
     // one step inside the rule the scaling gives 1e-4919, a normal extended
-    EXPECT_EQ(mpfr_reference::TextToNumber("1" + std::string(200, '0') + "e-5119").value.signExponent, 42);
+    EXPECT_EQ(
+        mpfr_reference::TextToNumber("1" + std::string(200, '0') + "e-5119").value.signExponent,
+        42);
     // the octahedron's 19-digit decimal rounds to …30AF, one unit below the extended nearest √2/3
     EXPECT_EQ(mpfr_reference::TextToNumber("0.4714045207910316829").value,
               (mpfr_reference::ExtendedBits{0x3FFD, 0xF15BEEEFF7D330AFULL}));
@@ -92,7 +97,8 @@ TEST_P(EveryFormula, RoundsLikeTheReference) {
     RunChecks(Cases(80000), [&] { return differential::CheckPress(generate.RoundingPress(pair)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(ComputeAnswer, EveryFormula, testing::ValuesIn(differential::kFormulaPairs),
+INSTANTIATE_TEST_SUITE_P(ComputeAnswer, EveryFormula,
+                         testing::ValuesIn(differential::kFormulaPairs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeAnswerAgainstReference, AnyFigureAnyQuantitiesJunkAnywhere) {
@@ -103,7 +109,8 @@ TEST(ComputeAnswerAgainstReference, AnyFigureAnyQuantitiesJunkAnywhere) {
 TEST(TextToNumberAgainstReference, GeneratedTextsGiveTheSameBitsOrOverflow) {
     InputGenerator generate(0x7E47);
     RunChecks(Cases(60000), [&] {
-        return differential::CheckTextToNumber(generate.OneIn(4) ? generate.AnyText() : generate.NumberText());
+        return differential::CheckTextToNumber(generate.OneIn(4) ? generate.AnyText()
+                                                                 : generate.NumberText());
     });
 }
 
@@ -118,7 +125,8 @@ TEST(ScaleByPowerOfTenAgainstReference, GeneratedValuesAndExponents) {
 TEST(NumberToTextAgainstReference, GeneratedExtendedValues) {
     InputGenerator generate(0x7E27);
     RunChecks(Cases(60000), [&] {
-        return differential::CheckNumberToText(generate.ExtendedValue(), generate.OneIn(2) ? 10 : 35);
+        return differential::CheckNumberToText(generate.ExtendedValue(),
+                                               generate.OneIn(2) ? 10 : 35);
     });
 }
 
@@ -144,14 +152,16 @@ int LongRun(long long cases, std::uint64_t seed) {
             mismatch = differential::CheckPress(generate.AnyPress());
         } else if (kind < 15) {
             ++perKind[3];
-            mismatch = differential::CheckTextToNumber(generate.OneIn(4) ? generate.AnyText() : generate.NumberText());
+            mismatch = differential::CheckTextToNumber(generate.OneIn(4) ? generate.AnyText()
+                                                                         : generate.NumberText());
         } else if (kind < 17) {
             ++perKind[4];
             const int k = generate.ScaleExponent();
             mismatch = differential::CheckScaleByPowerOfTen(generate.ValueToScale(k), k);
         } else {
             ++perKind[5];
-            mismatch = differential::CheckNumberToText(generate.ExtendedValue(), generate.OneIn(2) ? 10 : 35);
+            mismatch = differential::CheckNumberToText(generate.ExtendedValue(),
+                                                       generate.OneIn(2) ? 10 : 35);
         }
         if (mismatch && ++mismatches <= 20)
             std::printf("mismatch in case %lld\n%s\n", i, mismatch->c_str());
@@ -163,12 +173,14 @@ int LongRun(long long cases, std::uint64_t seed) {
             std::fflush(stdout);
         }
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("seed %llu: %lld cases (%lld presses by pair, %lld rounding presses, %lld any presses, "
-                "%lld TextToNumber, %lld ScaleByPowerOfTen, %lld NumberToText) in %.1f s, %.0f cases/s, "
-                "%lld mismatches\n",
-                static_cast<unsigned long long>(seed), cases, perKind[0], perKind[1], perKind[2], perKind[3],
-                perKind[4], perKind[5], seconds, cases / seconds, mismatches);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "seed %llu: %lld cases (%lld presses by pair, %lld rounding presses, %lld any presses, "
+        "%lld TextToNumber, %lld ScaleByPowerOfTen, %lld NumberToText) in %.1f s, %.0f cases/s, "
+        "%lld mismatches\n",
+        static_cast<unsigned long long>(seed), cases, perKind[0], perKind[1], perKind[2],
+        perKind[3], perKind[4], perKind[5], seconds, cases / seconds, mismatches);
     return mismatches == 0 ? 0 : 1;
 }
 
@@ -189,8 +201,7 @@ int main(int argc, char** argv) {
             argv[kept++] = argv[i];
     }
     argc = kept;
-    if (cases > 0)
-        return LongRun(cases, seed);
+    if (cases > 0) return LongRun(cases, seed);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,10 +15,8 @@ constexpr mpfr_exp_t kDoubleMax = 1024;
 
 void Finish(Extended& result, int ternary) {
     mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
-    if (mpfr_nanflag_p())
-        throw ModelFault{Fault::kInvalidOp};
-    if (mpfr_overflow_p())
-        throw ModelFault{Fault::kOverflow};
+    if (mpfr_nanflag_p()) throw ModelFault{Fault::kInvalidOp};
+    if (mpfr_overflow_p()) throw ModelFault{Fault::kOverflow};
 }
 
 }  // namespace
@@ -87,13 +85,10 @@ void Store(StoredDouble& stored, const Number& value) {
     const bool overflow = mpfr_overflow_p() != 0;
     mpfr_set_emin(min);
     mpfr_set_emax(max);
-    if (overflow)
-        throw ModelFault{Fault::kOverflow};
+    if (overflow) throw ModelFault{Fault::kOverflow};
 }
 
-void Assign(Number& to, const Number& from) {
-    mpfr_set(to.get(), from.get(), MPFR_RNDN);
-}
+void Assign(Number& to, const Number& from) { mpfr_set(to.get(), from.get(), MPFR_RNDN); }
 
 ExtendedBits ToBits(const Number& value) {
     const std::uint16_t sign = mpfr_signbit(value.get()) ? 0x8000 : 0;
@@ -101,15 +96,15 @@ ExtendedBits ToBits(const Number& value) {
         return {static_cast<std::uint16_t>(sign | 0x7FFF), 0xC000000000000000ULL};
     if (mpfr_inf_p(value.get()))
         return {static_cast<std::uint16_t>(sign | 0x7FFF), 0x8000000000000000ULL};
-    if (mpfr_zero_p(value.get()))
-        return {sign, 0};
+    if (mpfr_zero_p(value.get())) return {sign, 0};
     const long exponent = mpfr_get_exp(value.get()) - 1;  // 2^exponent <= |value| < 2^(exponent+1)
     const bool normal = exponent >= -16382;
     Extended integer;
     mpfr_abs(integer.get(), value.get(), MPFR_RNDN);
     mpfr_mul_2si(integer.get(), integer.get(), normal ? 63 - exponent : 16382 + 63, MPFR_RNDN);
     const std::uint16_t biased = normal ? static_cast<std::uint16_t>(exponent + 16383) : 0;
-    return {static_cast<std::uint16_t>(sign | biased), static_cast<std::uint64_t>(mpfr_get_ui(integer.get(), MPFR_RNDN))};
+    return {static_cast<std::uint16_t>(sign | biased),
+            static_cast<std::uint64_t>(mpfr_get_ui(integer.get(), MPFR_RNDN))};
 }
 
 void FromBits(Extended& value, ExtendedBits bits) {
@@ -128,8 +123,7 @@ void FromBits(Extended& value, ExtendedBits bits) {
     }
     mpfr_set_ui(value.get(), bits.significand, MPFR_RNDN);
     mpfr_mul_2si(value.get(), value.get(), (biased == 0 ? 1 : biased) - 16383 - 63, MPFR_RNDN);
-    if (negative)
-        mpfr_neg(value.get(), value.get(), MPFR_RNDN);
+    if (negative) mpfr_neg(value.get(), value.get(), MPFR_RNDN);
 }
 
 std::string Describe(ExtendedBits value) {
@@ -146,10 +140,10 @@ std::string Describe(ExtendedBits value) {
 
 const char* FaultName(Fault fault) {
     switch (fault) {
-    case Fault::kNone: return "no fault";
-    case Fault::kOverflow: return "EOverflow";
-    case Fault::kInvalidOp: return "EInvalidOp";
-    case Fault::kConvertError: return "EConvertError";
+        case Fault::kNone: return "no fault";
+        case Fault::kOverflow: return "EOverflow";
+        case Fault::kInvalidOp: return "EInvalidOp";
+        case Fault::kConvertError: return "EConvertError";
     }
     return "?";
 }

@@ -12,7 +12,8 @@
 
 namespace mpfr_reference {
 
-static_assert(sizeof(unsigned long) * CHAR_BIT == 64, "a significand passes through MPFR as one unsigned long");
+static_assert(sizeof(unsigned long) * CHAR_BIT == 64,
+              "a significand passes through MPFR as one unsigned long");
 
 struct ModelFault {
     Fault fault;

@@ -32,8 +32,7 @@ std::string DigitString(const Extended& a) {
     mpfr_rint(t.get(), t.get(), MPFR_RNDN);  // ties to even
     unsigned long long digits = mpfr_get_ui(t.get(), MPFR_RNDN);
     const bool leadOne = digits >= kTenTo18;
-    if (leadOne)
-        digits -= kTenTo18;
+    if (leadOne) digits -= kTenTo18;
     char text[24];
     std::snprintf(text, sizeof text, "%c%018llu", leadOne ? '1' : '0', digits);
     return text;
@@ -58,8 +57,7 @@ std::string FixedBody(std::string s, long exponent, int decimals) {
     const std::size_t integerStart = s[0] == '1' ? 0 : 1;
     const std::size_t integerEnd = static_cast<std::size_t>(exponent + 2);
     std::string body = s.substr(integerStart, integerEnd - integerStart);
-    if (decimals > 0)
-        body += "." + s.substr(integerEnd, static_cast<std::size_t>(decimals));
+    if (decimals > 0) body += "." + s.substr(integerEnd, static_cast<std::size_t>(decimals));
     return body;
 }
 
@@ -74,11 +72,9 @@ std::string ExponentBody(const std::string& s, long exponent) {
 }  // namespace
 
 std::string FormatExtended(const Number& value, int width, int decimals) {
-    if (mpfr_nan_p(value.get()))
-        return RightAligned("Nan", width);
+    if (mpfr_nan_p(value.get())) return RightAligned("Nan", width);
     const bool negative = mpfr_signbit(value.get()) != 0;
-    if (mpfr_inf_p(value.get()))
-        return RightAligned(negative ? "-Inf" : "+Inf", width);
+    if (mpfr_inf_p(value.get())) return RightAligned(negative ? "-Inf" : "+Inf", width);
     Extended a;
     mpfr_abs(a.get(), value.get(), MPFR_RNDN);
     long exponent = 0;
@@ -86,8 +82,7 @@ std::string FormatExtended(const Number& value, int width, int decimals) {
         for (;;) {
             const long long e = mpfr_get_exp(a.get()) - 1;  // 2^e <= a < 2^(e+1)
             const long long k = FloorDiv(e * 19728, 65536);
-            if (k == 0)
-                break;
+            if (k == 0) break;
             ScaleExtended(a, -k);
             exponent += static_cast<long>(k);
         }

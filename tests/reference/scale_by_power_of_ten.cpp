@@ -37,11 +37,11 @@ constexpr unsigned long long kLargestStep = 4608;
 }  // namespace
 
 void ScaleExtended(Extended& x, long long k) {
-    if (k == 0)
-        return;
+    if (k == 0) return;
     const PowersOfTen& powers = Powers();
     const bool down = k < 0;
-    unsigned long long n = down ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+    unsigned long long n =
+        down ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
     const auto step = [&](const Extended& power) {
         if (down)
             Divide(x, x, power);
@@ -55,10 +55,8 @@ void ScaleExtended(Extended& x, long long k) {
         n -= kLargestStep;
     }
     step(powers.p1[n % 32]);
-    if ((n / 32) % 16 != 0)
-        step(powers.p2[(n / 32) % 16]);
-    if (n / 512 != 0)
-        step(powers.p3[n / 512]);
+    if ((n / 32) % 16 != 0) step(powers.p2[(n / 32) % 16]);
+    if (n / 512 != 0) step(powers.p3[n / 512]);
 }
 
 NumberOutcome ScaleByPowerOfTen(ExtendedBits x, int k) {

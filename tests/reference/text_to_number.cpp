@@ -28,8 +28,7 @@ bool IsSign(char c) { return c == '+' || c == '-'; }
 
 std::string_view WithoutSurroundingSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
@@ -46,8 +45,7 @@ Scan ScanNumber(std::string_view text, OnDigit&& onDigit) {
     }
     if (IsSign(s[0])) {
         scan.negative = s[0] == '-';
-        if (++i == s.size())
-            return scan;
+        if (++i == s.size()) return scan;
     }
     for (; i < s.size() && IsDigit(s[i]); ++i)
         onDigit(s[i] - '0');
@@ -60,10 +58,8 @@ Scan ScanNumber(std::string_view text, OnDigit&& onDigit) {
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         bool exponentNegative = false;
-        if (i < s.size() && IsSign(s[i]))
-            exponentNegative = s[i++] == '-';
-        if (!IsDigit(at(i)))
-            return scan;
+        if (i < s.size() && IsSign(s[i])) exponentNegative = s[i++] == '-';
+        if (!IsDigit(at(i))) return scan;
         long long digits = 0;
         for (; i < s.size() && IsDigit(s[i]); ++i)
             digits = std::min(digits * 10 + (s[i] - '0'), kExponentCeiling);
@@ -93,10 +89,8 @@ void TextToExtended(Extended& value, std::string_view text) {
         MultiplyBy(value, value, 10);
         AddSmall(value, value, d);
     });
-    if (!inExtended)
-        mpfr_set_ui(value.get(), exact, MPFR_RNDN);
-    if (!scan.complete)
-        return;
+    if (!inExtended) mpfr_set_ui(value.get(), exact, MPFR_RNDN);
+    if (!scan.complete) return;
     const long long k = scan.exponent - scan.fractionDigits;
     if (k >= kInfinityFrom)
         mpfr_set_inf(value.get(), 1);
@@ -104,8 +98,7 @@ void TextToExtended(Extended& value, std::string_view text) {
         mpfr_set_zero(value.get(), 1);
     else
         ScaleExtended(value, k);
-    if (scan.negative)
-        mpfr_neg(value.get(), value.get(), MPFR_RNDN);
+    if (scan.negative) mpfr_neg(value.get(), value.get(), MPFR_RNDN);
 }
 
 bool IsCompleteNumber(std::string_view text) {

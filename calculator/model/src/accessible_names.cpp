@@ -27,8 +27,8 @@ constexpr std::array<std::pair<ControlId, std::string_view>, 13> kPictureNames =
 }};
 
 // Each row: its label, then its edit.
-constexpr std::array<std::pair<ControlId, ControlId>, 4> kRows = {{
-    {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4}}};
+constexpr std::array<std::pair<ControlId, ControlId>, 4> kRows = {
+    {{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4}}};
 
 std::string_view TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

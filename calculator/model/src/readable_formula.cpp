@@ -25,8 +25,8 @@ constexpr std::array<FormulaSlots, 8> kFormulasWithExponents = {{
     {"    V = (a  2  )/3", "V=(a^2^)/3"},
 }};
 
-constexpr std::array<std::string_view, 10> kSuperscriptDigits = {
-    "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+constexpr std::array<std::string_view, 10> kSuperscriptDigits = {"⁰", "¹", "²", "³", "⁴",
+                                                                 "⁵", "⁶", "⁷", "⁸", "⁹"};
 
 std::string_view TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

@@ -207,9 +207,7 @@ bool TOrvanta::focusNextPrevChild(bool next) {
     return true;
 }
 
-void TOrvanta::MoveFocusTo(ControlId id, Qt::FocusReason reason) {
-    Control(id)->setFocus(reason);
-}
+void TOrvanta::MoveFocusTo(ControlId id, Qt::FocusReason reason) { Control(id)->setFocus(reason); }
 
 bool TOrvanta::eventFilter(QObject* watched, QEvent* event) {
     const auto id = ControlOf(watched);
@@ -233,7 +231,8 @@ bool TOrvanta::HandleKey(ControlId focused, const QKeyEvent& key) {
         if (target != focused) {
             MoveFocusTo(target, Qt::TabFocusReason);
             // A radio button the arrows land on becomes checked, as by a click.
-            if (Definition(target).kind == ControlKind::RadioButton && !controlModel.Checked(target))
+            if (Definition(target).kind == ControlKind::RadioButton &&
+                !controlModel.Checked(target))
                 controlModel.Click(target);
         }
         return true;

@@ -30,7 +30,8 @@ bool ListedUnderAnotherFrame(ControlId id) {
 // belongs to rather than under its parent widget.
 class AccessibleContainer : public QAccessibleWidget {
 public:
-    AccessibleContainer(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    AccessibleContainer(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -75,7 +76,8 @@ public:
         : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text();
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Button()->text();
         return QAccessibleWidget::text(kind);
     }
     QAccessible::State state() const override {
@@ -133,7 +135,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Label()->text();
         return QAccessibleWidget::text(kind);
     }
     QAccessible::State state() const override {
@@ -182,17 +185,20 @@ bool IsImageControl(QWidget* widget) {
     const auto* window = qobject_cast<TOrvanta*>(widget->parentWidget());
     if (!window) return false;
     for (const ControlDefinition& control : MainFormControls())
-        if (control.kind == ControlKind::Image && window->Control(control.id) == widget) return true;
+        if (control.kind == ControlKind::Image && window->Control(control.id) == widget)
+            return true;
     return false;
 }
 
 QAccessibleInterface* MainWindowInterface(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    if (qobject_cast<TOrvanta*>(widget)) return new AccessibleContainer(widget, QAccessible::Window);
+    if (qobject_cast<TOrvanta*>(widget))
+        return new AccessibleContainer(widget, QAccessible::Window);
     if (dynamic_cast<CaptionedFrame*>(widget))
         return new AccessibleContainer(widget, QAccessible::Grouping);
-    if (auto* button = dynamic_cast<ModelRadioButton*>(widget)) return new AccessibleRadioButton(button);
+    if (auto* button = dynamic_cast<ModelRadioButton*>(widget))
+        return new AccessibleRadioButton(button);
     if (auto* label = dynamic_cast<FittedLabel*>(widget)) return new AccessibleLabel(label);
     if (IsImageControl(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;

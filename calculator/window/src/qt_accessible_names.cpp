@@ -18,7 +18,8 @@ void DescribeControls(const TOrvanta& window) {
     for (const ControlDefinition& control : MainFormControls()) {
         QWidget* widget = window.Control(control.id);
         widget->setAccessibleName(ToQString(AccessibleName(window.Model(), control.id)));
-        if (const std::string_view description = AccessibleDescription(control.id); !description.empty())
+        if (const std::string_view description = AccessibleDescription(control.id);
+            !description.empty())
             widget->setAccessibleDescription(ToQString(description));
         if (const auto label = LabelOf(control.id))
             static_cast<QLabel*>(window.Control(*label))->setBuddy(widget);
