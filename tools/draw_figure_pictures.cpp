@@ -12,7 +12,8 @@
 
 namespace {
 
-void Write(const std::string& path, const void* data, std::size_t size, std::string_view header = {}) {
+void Write(const std::string& path, const void* data, std::size_t size,
+           std::string_view header = {}) {
     std::ofstream out(path, std::ios::binary);
     out.write(header.data(), static_cast<std::streamsize>(header.size()));
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -26,9 +27,12 @@ int main(int argc, char** argv) {
     bool ppm = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--ppm") ppm = true;
-        else if (folder.empty() && !arg.starts_with("-")) folder = arg;
-        else folder.clear(), argc = 0;
+        if (arg == "--ppm")
+            ppm = true;
+        else if (folder.empty() && !arg.starts_with("-"))
+            folder = arg;
+        else
+            folder.clear(), argc = 0;
     }
     if (folder.empty()) {
         std::fprintf(stderr, "usage: %s [--ppm] OUTPUT_FOLDER\n", argv[0]);

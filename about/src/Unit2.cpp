@@ -143,8 +143,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             event->accept();  // there is no cancel button
             return;
-        default:
-            QDialog::keyPressEvent(event);
+        default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -43,7 +43,8 @@ BENCHMARK(BM_FirstDrawingOfAllThirteen)->Unit(benchmark::kMicrosecond);
 void BM_RepaintOfKrug(benchmark::State& state) {
     FigurePicture picture("krug");
     picture.Bitmap();
-    for (auto _ : state) benchmark::DoNotOptimize(picture.Draw({121, 121}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture.Draw({121, 121}));
 }
 BENCHMARK(BM_RepaintOfKrug)->Unit(benchmark::kMicrosecond);
 
@@ -51,13 +52,15 @@ BENCHMARK(BM_RepaintOfKrug)->Unit(benchmark::kMicrosecond);
 void BM_HeadersOfAllThirteen(benchmark::State& state) {
     const auto boxes = ImageBoxes();
     for (auto _ : state)
-        for (const ImageBox& image : boxes) benchmark::DoNotOptimize(FigurePicture(image.name).Size());
+        for (const ImageBox& image : boxes)
+            benchmark::DoNotOptimize(FigurePicture(image.name).Size());
 }
 BENCHMARK(BM_HeadersOfAllThirteen)->Unit(benchmark::kMicrosecond);
 
 const bool kRegistered = [] {
     for (const ImageBox& image : ImageBoxes())
-        benchmark::RegisterBenchmark(("BM_FirstDrawing/" + std::string(image.name)).c_str(), BM_FirstDrawing, image)
+        benchmark::RegisterBenchmark(("BM_FirstDrawing/" + std::string(image.name)).c_str(),
+                                     BM_FirstDrawing, image)
             ->Unit(benchmark::kMicrosecond);
     return true;
 }();

@@ -27,28 +27,18 @@ int main(int argc, char** argv) {
         const QString caption = QString::fromUtf8(control.caption.data(), control.caption.size());
         QWidget* widget = nullptr;
         switch (control.kind) {
-            case ControlKind::Label:
-                widget = new QLabel(caption, parent);
-                break;
-            case ControlKind::Image:
-                widget = new QLabel(parent);
-                break;
+            case ControlKind::Label: widget = new QLabel(caption, parent); break;
+            case ControlKind::Image: widget = new QLabel(parent); break;
             case ControlKind::GroupBox:
-            case ControlKind::RadioGroup:
-                widget = new QGroupBox(caption, parent);
-                break;
+            case ControlKind::RadioGroup: widget = new QGroupBox(caption, parent); break;
             case ControlKind::RadioButton: {
                 auto* button = new QRadioButton(caption, parent);
                 button->setChecked(control.checked);
                 widget = button;
                 break;
             }
-            case ControlKind::Button:
-                widget = new QPushButton(caption, parent);
-                break;
-            case ControlKind::Edit:
-                widget = new QLineEdit(parent);
-                break;
+            case ControlKind::Button: widget = new QPushButton(caption, parent); break;
+            case ControlKind::Edit: widget = new QLineEdit(parent); break;
         }
         widget->setGeometry(control.left, control.top, control.width, control.height);
         widget->setVisible(control.visible);

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384,
-              "Orvanta needs long double to be the x87 80-bit extended format (x86-64, g++ or clang)");
+static_assert(
+    sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384,
+    "Orvanta needs long double to be the x87 80-bit extended format (x86-64, g++ or clang)");
 
 // The faults a calculation can raise. what() is the message without a closing period;
 // the error display adds it.

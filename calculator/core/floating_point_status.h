@@ -7,12 +7,12 @@
 
 namespace orvanta::fpu {
 
-inline constexpr std::uint16_t kInvalid = 0x01;      // IE (with SF for a stack fault)
-inline constexpr std::uint16_t kDenormal = 0x02;     // DE, silent
-inline constexpr std::uint16_t kZeroDivide = 0x04;   // ZE
-inline constexpr std::uint16_t kOverflow = 0x08;     // OE
-inline constexpr std::uint16_t kUnderflow = 0x10;    // UE, silent
-inline constexpr std::uint16_t kInexact = 0x20;      // PE, silent
+inline constexpr std::uint16_t kInvalid = 0x01;     // IE (with SF for a stack fault)
+inline constexpr std::uint16_t kDenormal = 0x02;    // DE, silent
+inline constexpr std::uint16_t kZeroDivide = 0x04;  // ZE
+inline constexpr std::uint16_t kOverflow = 0x08;    // OE
+inline constexpr std::uint16_t kUnderflow = 0x10;   // UE, silent
+inline constexpr std::uint16_t kInexact = 0x20;     // PE, silent
 inline constexpr std::uint16_t kFaults = kInvalid | kZeroDivide | kOverflow;
 
 // Extended precision (64-bit significand), round to nearest, every exception masked.
@@ -83,7 +83,9 @@ public:
     SettingsGuard& operator=(const SettingsGuard&) = delete;
 
 private:
-    static void Load(std::uint16_t word) { asm volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory"); }
+    static void Load(std::uint16_t word) {
+        asm volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory");
+    }
     std::uint16_t saved_;
 };
 
@@ -92,12 +94,10 @@ private:
 class CalculationScope {
 public:
     CalculationScope() {
-        if (Status() & kFaults)
-            ClearFlags();
+        if (Status() & kFaults) ClearFlags();
     }
     ~CalculationScope() {
-        if (Status() & 0xFF)
-            ClearFlags();
+        if (Status() & 0xFF) ClearFlags();
         std::uint32_t mxcsr;
         asm volatile("stmxcsr %0" : "=m"(mxcsr));
         if (mxcsr & 0x3F) {

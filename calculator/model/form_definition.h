@@ -35,7 +35,15 @@ enum class ControlId : std::uint8_t {
 inline constexpr std::size_t kControlCount = 51;
 constexpr std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
 
-enum class ControlKind : std::uint8_t { Label, Image, GroupBox, RadioGroup, RadioButton, Button, Edit };
+enum class ControlKind : std::uint8_t {
+    Label,
+    Image,
+    GroupBox,
+    RadioGroup,
+    RadioButton,
+    Button,
+    Edit
+};
 
 // Fonts of the design, all "MS Sans Serif" with no style; height is the pixel height of the
 // characters without internal leading.
@@ -58,12 +66,12 @@ struct ControlDefinition {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
-    int tabOrder = -1;          // among the parent's children; -1: none
-    bool tabStop = false;       // designed TabStop (radio buttons are tab stops while checked)
+    int tabOrder = -1;     // among the parent's children; -1: none
+    bool tabStop = false;  // designed TabStop (radio buttons are tab stops while checked)
     std::string_view hint = {};
-    bool handCursor = false;    // crHandPoint
-    bool menuColor = false;     // fills with clMenu instead of the window colour (for1)
-    bool hasOnClick = false;    // OnClick is bound to <name>Click
+    bool handCursor = false;  // crHandPoint
+    bool menuColor = false;   // fills with clMenu instead of the window colour (for1)
+    bool hasOnClick = false;  // OnClick is bound to <name>Click
 };
 
 inline constexpr std::string_view kMainFormCaption = "Orvanta v2.2";

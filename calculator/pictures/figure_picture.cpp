@@ -12,7 +12,8 @@ namespace {
 
 }  // namespace
 
-FigurePicture::FigurePicture(std::string_view name) : FigurePicture(name, EmbeddedPictureBytes(name)) {}
+FigurePicture::FigurePicture(std::string_view name)
+    : FigurePicture(name, EmbeddedPictureBytes(name)) {}
 
 FigurePicture::FigurePicture(std::string_view name, std::span<const std::uint8_t> jpeg)
     : name_(name), jpeg_(jpeg) {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -90,13 +90,15 @@ public:
         info_.quantize_colors = FALSE;
         jpeg_start_decompress(&info_);
         if (info_.output_components != 3) Fail("not a colour picture");
-        return Checked({static_cast<int>(info_.output_width), static_cast<int>(info_.output_height)});
+        return Checked(
+            {static_cast<int>(info_.output_width), static_cast<int>(info_.output_height)});
     }
 
     void ReadRows(RgbBitmap& bitmap) {
         if (setjmp(errors_.escape)) Fail();
         while (info_.output_scanline < info_.output_height) {
-            JSAMPROW row = bitmap.pixels.data() + bitmap.Offset(0, static_cast<int>(info_.output_scanline));
+            JSAMPROW row =
+                bitmap.pixels.data() + bitmap.Offset(0, static_cast<int>(info_.output_scanline));
             jpeg_read_scanlines(&info_, &row, 1);
         }
         jpeg_finish_decompress(&info_);
@@ -104,10 +106,12 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* why = nullptr) {
-        throw JpegError(std::string("cannot decode the JPEG stream: ") + (why ? why : errors_.message));
+        throw JpegError(std::string("cannot decode the JPEG stream: ") +
+                        (why ? why : errors_.message));
     }
     PictureSize Checked(PictureSize size) {
-        if (size.width < 1 || size.height < 1 || size.width > kMaxPictureSide || size.height > kMaxPictureSide)
+        if (size.width < 1 || size.height < 1 || size.width > kMaxPictureSide ||
+            size.height > kMaxPictureSide)
             Fail("its size is out of range");
         return size;
     }

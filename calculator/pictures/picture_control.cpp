@@ -16,8 +16,10 @@ PictureControl::ErrorReporter& Reporter() {
 
 void Report(const std::string& message) noexcept {
     try {
-        if (Reporter()) Reporter()(message);
-        else qWarning("%s", message.c_str());
+        if (Reporter())
+            Reporter()(message);
+        else
+            qWarning("%s", message.c_str());
     } catch (...) {
         qWarning("%s", message.c_str());
     }
@@ -27,7 +29,8 @@ void Report(const std::string& message) noexcept {
 
 PictureControl::PictureControl(std::string_view pictureName, QWidget* parent)
     : QWidget(parent), picture_(pictureName) {
-    setObjectName(QString::fromUtf8(pictureName.data(), static_cast<qsizetype>(pictureName.size())));
+    setObjectName(
+        QString::fromUtf8(pictureName.data(), static_cast<qsizetype>(pictureName.size())));
 }
 
 void PictureControl::SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
@@ -42,8 +45,8 @@ void PictureControl::paintEvent(QPaintEvent*) {
         QTimer::singleShot(0, this, [message = std::string(error.what())] { Report(message); });
         return;
     }
-    const QImage image(drawn.pixels.data(), drawn.size.width, drawn.size.height, drawn.size.width * 3,
-                       QImage::Format_RGB888);
+    const QImage image(drawn.pixels.data(), drawn.size.width, drawn.size.height,
+                       drawn.size.width * 3, QImage::Format_RGB888);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), image);
 }

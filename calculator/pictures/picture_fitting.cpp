@@ -17,12 +17,16 @@ PictureSize FitPicture(PictureSize picture, PictureSize box) {
 }
 
 RgbBitmap StretchNearest(const RgbBitmap& source, PictureSize size) {
-    RgbBitmap target{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 3)};
+    RgbBitmap target{
+        size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 3)};
     for (int y = 0; y < size.height; ++y) {
-        const int sy = static_cast<int>(static_cast<long long>(y) * source.size.height / size.height);
+        const int sy =
+            static_cast<int>(static_cast<long long>(y) * source.size.height / size.height);
         for (int x = 0; x < size.width; ++x) {
-            const int sx = static_cast<int>(static_cast<long long>(x) * source.size.width / size.width);
-            std::memcpy(&target.pixels[target.Offset(x, y)], &source.pixels[source.Offset(sx, sy)], 3);
+            const int sx =
+                static_cast<int>(static_cast<long long>(x) * source.size.width / size.width);
+            std::memcpy(&target.pixels[target.Offset(x, y)], &source.pixels[source.Offset(sx, sy)],
+                        3);
         }
     }
     return target;

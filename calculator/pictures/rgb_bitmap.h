@@ -20,7 +20,9 @@ struct RgbBitmap {
     PictureSize size;
     std::vector<std::uint8_t> pixels;  // size.width * size.height * 3
 
-    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * size.width + x) * 3; }
+    std::size_t Offset(int x, int y) const {
+        return (static_cast<std::size_t>(y) * size.width + x) * 3;
+    }
     Rgb24 At(int x, int y) const {
         const std::size_t i = Offset(x, y);
         return {pixels[i], pixels[i + 1], pixels[i + 2]};

@@ -8,8 +8,8 @@
 
 // Colours the desktop has no named counterpart for; fixed, so the window looks the same
 // everywhere. The button face, the window text and the tooltip colour come from the palette.
-inline constexpr QRgb kRed = 0xFF0000;         // clRed
-inline constexpr QRgb kMenuColor = 0xFFFFFF;   // clMenu: the strip behind the formula
+inline constexpr QRgb kRed = 0xFF0000;           // clRed
+inline constexpr QRgb kMenuColor = 0xFFFFFF;     // clMenu: the strip behind the formula
 inline constexpr QRgb kDesktopColor = 0x3A6EA5;  // clBackground: the legend's text
 
 // "MS Sans Serif" where installed; otherwise Liberation Sans at pixel sizes whose letters come

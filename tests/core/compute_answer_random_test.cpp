@@ -16,12 +16,12 @@ public:
 
     std::string Text() {
         switch (Pick(6)) {
-        case 0: return Number();
-        case 1: return Number();
-        case 2: return std::string(Pick(3), ' ') + Number() + std::string(Pick(3), ' ');
-        case 3: return Junk();
-        case 4: return Number() + Junk();
-        default: return "";
+            case 0: return Number();
+            case 1: return Number();
+            case 2: return std::string(Pick(3), ' ') + Number() + std::string(Pick(3), ' ');
+            case 3: return Junk();
+            case 4: return Number() + Junk();
+            default: return "";
         }
     }
 
@@ -38,15 +38,12 @@ private:
 
     std::string Number() {
         std::string text;
-        if (Pick(4) == 0)
-            text += "+-"[Pick(2)];
+        if (Pick(4) == 0) text += "+-"[Pick(2)];
         text += Digits(Pick(3) == 0 ? 30 : 6);
-        if (Pick(2) == 0)
-            text += ".,"[Pick(2)] + Digits(12);
+        if (Pick(2) == 0) text += ".,"[Pick(2)] + Digits(12);
         if (Pick(3) == 0) {
             text += "eE"[Pick(2)];
-            if (Pick(2) == 0)
-                text += "+-"[Pick(2)];
+            if (Pick(2) == 0) text += "+-"[Pick(2)];
             text += Pick(8) == 0 ? "5120" : Digits(Pick(5) == 0 ? 12 : 3);
         }
         return text;
@@ -69,8 +66,8 @@ struct Outcome {
     std::uint8_t figure;
 };
 
-Outcome RunPress(const std::array<std::string, 4>& texts, bool r1, bool n, bool pr, bool pl, bool ob,
-            std::uint8_t figure) {
+Outcome RunPress(const std::array<std::string, 4>& texts, bool r1, bool n, bool pr, bool pl,
+                 bool ob, std::uint8_t figure) {
     try {
         std::string answer = ComputeAnswer(texts, r1, n, pr, pl, ob, figure);
         return {std::move(answer), "answer", figure};
@@ -97,9 +94,10 @@ TEST(ComputeAnswerRandom, EveryPressGivesAnAnswerOrAnErrorAndRepeatsIt) {
         const bool ob = quantity == 2 || generate.Pick(20) == 0;
         const std::uint8_t figure = static_cast<std::uint8_t>(generate.Pick(12));
         const auto context = [&] {
-            return testing::Message() << "texts «" << texts[0] << "» «" << texts[1] << "» «" << texts[2] << "» «"
-                                      << texts[3] << "» r1=" << r1 << " n=" << n << " pr=" << pr
-                                      << " pl=" << pl << " ob=" << ob << " figure=" << int(figure);
+            return testing::Message()
+                   << "texts «" << texts[0] << "» «" << texts[1] << "» «" << texts[2] << "» «"
+                   << texts[3] << "» r1=" << r1 << " n=" << n << " pr=" << pr << " pl=" << pl
+                   << " ob=" << ob << " figure=" << int(figure);
         };
 
         const Outcome first = RunPress(texts, r1, n, pr, pl, ob, figure);
@@ -108,7 +106,8 @@ TEST(ComputeAnswerRandom, EveryPressGivesAnAnswerOrAnErrorAndRepeatsIt) {
         ASSERT_EQ(first.kind, second.kind) << context();
         if (first.kind == "answer") {
             ++answers;
-            ASSERT_TRUE(IsAnswerText(first.answer, n ? 10 : 35)) << first.answer << "\n" << context();
+            ASSERT_TRUE(IsAnswerText(first.answer, n ? 10 : 35)) << first.answer << "\n"
+                                                                 << context();
             ASSERT_EQ(first.figure, r1 ? 1 : figure) << context();
         } else if (first.kind == typeid(EConvertError).name()) {
             ASSERT_EQ(first.figure, figure) << context();

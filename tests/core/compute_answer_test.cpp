@@ -20,28 +20,35 @@ const AnswerCase kAnswers[] = {
     {"CirclePerimeterApproximate", Circle("1"), Spaced(28, "6.2800000000")},
     {"CirclePerimeterExact", Circle("1", Q::kPerimeter, false),
      Spaced(3, "6.28318530717958623000000000000000000")},
-    {"CircleAreaExact", Circle("1", Q::kArea, false), Spaced(3, "3.14159265358979312000000000000000000")},
+    {"CircleAreaExact", Circle("1", Q::kArea, false),
+     Spaced(3, "3.14159265358979312000000000000000000")},
     {"BallAreaApproximate", Figure(9, Q::kArea, {"1", "", "", ""}), Spaced(27, "12.5600000000")},
     {"BallAreaExact", Figure(9, Q::kArea, {"1", "", "", ""}, false),
      Spaced(2, "12.56637061435917246000000000000000000")},
     {"BallVolumeRoundsUp", Figure(9, Q::kVolume, {"1", "", "", ""}), Spaced(28, "4.1866666667")},
     {"TriangleArea345", Figure(4, Q::kArea, {"3", "4", "5", ""}), Spaced(28, "6.0000000000")},
     {"PyramidOn345", Figure(4, Q::kVolume, {"3", "4", "5", "10"}), Spaced(27, "20.0000000000")},
-    {"TriangleArea111Approximate", Figure(4, Q::kArea, {"1", "1", "1", ""}), Spaced(28, "0.4330127019")},
+    {"TriangleArea111Approximate", Figure(4, Q::kArea, {"1", "1", "1", ""}),
+     Spaced(28, "0.4330127019")},
     {"TriangleArea111Exact", Figure(4, Q::kArea, {"1", "1", "1", ""}, false),
      Spaced(3, "0.43301270189221930000000000000000000")},
-    {"TrianglePerimeter", Figure(4, Q::kPerimeter, {"3", "4", "5", ""}), Spaced(27, "12.0000000000")},
-    {"OctahedronApproximate", Figure(10, Q::kVolume, {"", "2", "", ""}), Spaced(28, "3.7712361663")},
+    {"TrianglePerimeter", Figure(4, Q::kPerimeter, {"3", "4", "5", ""}),
+     Spaced(27, "12.0000000000")},
+    {"OctahedronApproximate", Figure(10, Q::kVolume, {"", "2", "", ""}),
+     Spaced(28, "3.7712361663")},
     {"OctahedronExact", Figure(10, Q::kVolume, {"", "2", "", ""}, false),
      Spaced(3, "3.77123616632825343000000000000000000")},
     {"TruncatedPyramid", Figure(8, Q::kVolume, {"4", "9", "3", ""}), Spaced(27, "19.0000000000")},
     {"Cylinder", Figure(7, Q::kVolume, {"2", "5", "", ""}), Spaced(27, "62.8000000000")},
-    {"TrapezoidPerimeter", Figure(6, Q::kPerimeter, {"2", "3", "4", ""}), Spaced(27, "13.0000000000")},
+    {"TrapezoidPerimeter", Figure(6, Q::kPerimeter, {"2", "3", "4", ""}),
+     Spaced(27, "13.0000000000")},
     {"TrapezoidArea", Figure(6, Q::kArea, {"2", "3", "4", ""}), Spaced(27, "10.0000000000")},
-    {"ParallelogramPerimeter", Figure(5, Q::kPerimeter, {"", "2", "3", ""}), Spaced(27, "10.0000000000")},
+    {"ParallelogramPerimeter", Figure(5, Q::kPerimeter, {"", "2", "3", ""}),
+     Spaced(27, "10.0000000000")},
     {"ParallelogramArea", Figure(5, Q::kArea, {"", "2", "3", ""}), Spaced(28, "6.0000000000")},
     {"RectangularBox", Figure(3, Q::kVolume, {"4", "2", "3", ""}), Spaced(27, "24.0000000000")},
-    {"RectanglePerimeter", Figure(3, Q::kPerimeter, {"", "2", "3", ""}), Spaced(27, "10.0000000000")},
+    {"RectanglePerimeter", Figure(3, Q::kPerimeter, {"", "2", "3", ""}),
+     Spaced(27, "10.0000000000")},
     {"RhombusPerimeterReadsSideOnly", Figure(10, Q::kPerimeter, {"", "2", "x", ""}),
      Spaced(28, "8.0000000000")},
     {"RhombusArea", Figure(10, Q::kArea, {"", "2", "3", ""}), Spaced(28, "6.0000000000")},
@@ -52,7 +59,8 @@ const AnswerCase kAnswers[] = {
      "775701882.71637034400000000000000000000000000"},
     {"CubeJustBelow2To120", Figure(2, Q::kVolume, {"", "1e12", "", ""}),
      "1000000000000000042000000000000000000.0000000000"},
-    {"CubeExponentForm", Figure(2, Q::kVolume, {"", "1e13", "", ""}), Spaced(15, "9.99999999999999940E+0038")},
+    {"CubeExponentForm", Figure(2, Q::kVolume, {"", "1e13", "", ""}),
+     Spaced(15, "9.99999999999999940E+0038")},
     {"CubeExponentFormExact", Figure(2, Q::kVolume, {"", "1e13", "", ""}, false),
      Spaced(15, "9.99999999999999940E+0038")},
     {"SquarePerimeterAbove2To120", Figure(2, Q::kPerimeter, {"", "4e35", "", ""}),
@@ -66,19 +74,22 @@ const AnswerCase kAnswers[] = {
     {"RadiusLonePointIsZero", Circle("."), Spaced(28, "0.0000000000")},
     {"RadiusNegative", Circle("-1"), Spaced(27, "-6.2800000000")},
     {"RadiusNegativeZero", Circle("-0"), Spaced(27, "-0.0000000000")},
-    {"SquareUnderflowsToZero", Figure(2, Q::kArea, {"", "1e-300", "", ""}), Spaced(28, "0.0000000000")},
+    {"SquareUnderflowsToZero", Figure(2, Q::kArea, {"", "1e-300", "", ""}),
+     Spaced(28, "0.0000000000")},
     {"InfiniteRadiusFromExponent5120", Circle("1e5120"), Spaced(36, "+Inf")},
     {"NegativeInfiniteRadius", Circle("-1e99999999999999999999"), Spaced(36, "-Inf")},
     {"RadiusBelowExponentMinus5120IsZero", Circle("-1e-5120"), Spaced(27, "-0.0000000000")},
-    {"HiddenFieldJunkIgnored", Figure(2, Q::kArea, {"abc", "3", "1.2.3", "-"}), Spaced(28, "9.0000000000")},
+    {"HiddenFieldJunkIgnored", Figure(2, Q::kArea, {"abc", "3", "1.2.3", "-"}),
+     Spaced(28, "9.0000000000")},
 };
 
 class AnswerTable : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerTable, GivesTheAnswerText) {
     const AnswerCase& c = GetParam();
-    EXPECT_EQ(Compute(c.press), c.expected) << "texts: " << c.press.texts[0] << " | " << c.press.texts[1]
-                                            << " | " << c.press.texts[2] << " | " << c.press.texts[3];
+    EXPECT_EQ(Compute(c.press), c.expected)
+        << "texts: " << c.press.texts[0] << " | " << c.press.texts[1] << " | " << c.press.texts[2]
+        << " | " << c.press.texts[3];
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculator, AnswerTable, testing::ValuesIn(kAnswers),
@@ -101,24 +112,24 @@ const FaultCase kFaults[] = {
      "Invalid floating point operation"},
     {"PyramidOnImpossibleTriangle", Figure(4, Q::kVolume, {"1", "1", "5", "2"}), Fault::kInvalidOp,
      "Invalid floating point operation"},
-    {"TruncatedPyramidNegativeProduct", Figure(8, Q::kVolume, {"-4", "9", "3", ""}), Fault::kInvalidOp,
-     "Invalid floating point operation"},
-    {"InfinityMinusInfinity", Figure(4, Q::kPerimeter, {"1e6000", "-1e6000", "1", ""}), Fault::kInvalidOp,
-     "Invalid floating point operation"},
+    {"TruncatedPyramidNegativeProduct", Figure(8, Q::kVolume, {"-4", "9", "3", ""}),
+     Fault::kInvalidOp, "Invalid floating point operation"},
+    {"InfinityMinusInfinity", Figure(4, Q::kPerimeter, {"1e6000", "-1e6000", "1", ""}),
+     Fault::kInvalidOp, "Invalid floating point operation"},
     {"InfinityTimesZero", Figure(3, Q::kArea, {"", "1e6000", "0", ""}), Fault::kInvalidOp,
      "Invalid floating point operation"},
     {"CubeOfHugeEdge", Figure(2, Q::kVolume, {"", "1e200", "", ""}), Fault::kOverflow,
      "Floating point overflow"},
     {"HiddenFieldBeyondDouble", Figure(1, Q::kPerimeter, {"1", "", "1e400", ""}), Fault::kOverflow,
      "Floating point overflow"},
-    {"HiddenJunkBeyondDoubleStillFails", Figure(2, Q::kArea, {"", "3", "", "1e400 "}), Fault::kOverflow,
-     "Floating point overflow"},
+    {"HiddenJunkBeyondDoubleStillFails", Figure(2, Q::kArea, {"", "3", "", "1e400 "}),
+     Fault::kOverflow, "Floating point overflow"},
     {"BeyondExtendedRange", Circle("1e5119"), Fault::kOverflow, "Floating point overflow"},
     {"TooManyDigits", Circle(std::string(5000, '9')), Fault::kOverflow, "Floating point overflow"},
     {"HeronHalfSumStoreOverflows", Figure(4, Q::kArea, {"1.7e308", "1.7e308", "1.7e308", ""}),
      Fault::kOverflow, "Floating point overflow"},
-    {"HeronAreaStoreOverflows", Figure(4, Q::kArea, {"1e200", "1e200", "1e200", ""}), Fault::kOverflow,
-     "Floating point overflow"},
+    {"HeronAreaStoreOverflows", Figure(4, Q::kArea, {"1e200", "1e200", "1e200", ""}),
+     Fault::kOverflow, "Floating point overflow"},
     {"PyramidAreaOverflowBeforeZeroHeight", Figure(4, Q::kVolume, {"1e200", "1e200", "1e200", "0"}),
      Fault::kOverflow, "Floating point overflow"},
     {"TruncatedPyramidSumStoreOverflows", Figure(8, Q::kVolume, {"1.5e308", "1.5e308", "1", ""}),
@@ -132,10 +143,10 @@ const FaultCase kFaults[] = {
      "В поле «Edit4» не число: «-»"},
     {"ConvertErrorBeforeOverflowOfSameField", Circle(std::string(5000, '9') + "x"), Fault::kConvert,
      nullptr},
-    {"EarlierFieldOverflowComesFirst", Figure(3, Q::kArea, {"1e400", "abc", "", ""}), Fault::kOverflow,
-     "Floating point overflow"},
-    {"EarlierFieldConvertErrorComesFirst", Figure(3, Q::kVolume, {"x", "1e400", "", ""}), Fault::kConvert,
-     "В поле «Edit1» не число: «x»"},
+    {"EarlierFieldOverflowComesFirst", Figure(3, Q::kArea, {"1e400", "abc", "", ""}),
+     Fault::kOverflow, "Floating point overflow"},
+    {"EarlierFieldConvertErrorComesFirst", Figure(3, Q::kVolume, {"x", "1e400", "", ""}),
+     Fault::kConvert, "В поле «Edit1» не число: «x»"},
 };
 
 class FaultTable : public testing::TestWithParam<FaultCase> {};
@@ -166,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Calculator, FaultTable, testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeAnswer, AllErrorsShareOneBaseWithTheirMessages) {
-    const ECalculationError* errors[] = {new EInvalidOp, new EZeroDivide, new EOverflow, new EUnderflow};
+    const ECalculationError* errors[] = {new EInvalidOp, new EZeroDivide, new EOverflow,
+                                         new EUnderflow};
     const char* messages[] = {"Invalid floating point operation", "Floating point division by zero",
                               "Floating point overflow", "Floating point underflow"};
     for (int i = 0; i < 4; ++i) {
@@ -190,7 +202,8 @@ TEST(ComputeAnswer, CircleButtonSetsFigureEvenFromZero) {
 
 TEST(ComputeAnswer, OverflowWhileReadingLeavesFigureUntouched) {
     std::uint8_t figure = 0;
-    EXPECT_THROW(ComputeAnswer({"1", "", "1e400", ""}, true, true, true, false, false, figure), EOverflow);
+    EXPECT_THROW(ComputeAnswer({"1", "", "1e400", ""}, true, true, true, false, false, figure),
+                 EOverflow);
     EXPECT_EQ(figure, 0);
 }
 
@@ -199,7 +212,8 @@ TEST(ComputeAnswer, FailureThenGoodCalculationIsRight) {
         EXPECT_THROW(Compute(Figure(4, Q::kArea, {"1", "1", "5", ""})), EInvalidOp);
         EXPECT_EQ(Compute(Figure(4, Q::kArea, {"3", "4", "5", ""})), Spaced(28, "6.0000000000"));
         EXPECT_THROW(Compute(Figure(2, Q::kVolume, {"", "1e200", "", ""})), EOverflow);
-        EXPECT_EQ(Compute(Circle("1", Q::kPerimeter, false)), Spaced(3, "6.28318530717958623000000000000000000"));
+        EXPECT_EQ(Compute(Circle("1", Q::kPerimeter, false)),
+                  Spaced(3, "6.28318530717958623000000000000000000"));
         EXPECT_THROW(Compute(Circle("abc")), EConvertError);
         EXPECT_EQ(Compute(Circle("2")), Spaced(27, "12.5600000000"));
     }
@@ -221,8 +235,10 @@ TEST_P(NoFormula, RaisesInvalidOpAndReadsNoField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculator, NoFormula,
-                         testing::Values(NoFormulaCase{Q::kPerimeter, 0}, NoFormulaCase{Q::kPerimeter, 7},
-                                         NoFormulaCase{Q::kPerimeter, 8}, NoFormulaCase{Q::kPerimeter, 9},
+                         testing::Values(NoFormulaCase{Q::kPerimeter, 0},
+                                         NoFormulaCase{Q::kPerimeter, 7},
+                                         NoFormulaCase{Q::kPerimeter, 8},
+                                         NoFormulaCase{Q::kPerimeter, 9},
                                          NoFormulaCase{Q::kArea, 0}, NoFormulaCase{Q::kArea, 7},
                                          NoFormulaCase{Q::kArea, 8}, NoFormulaCase{Q::kVolume, 0},
                                          NoFormulaCase{Q::kVolume, 1}, NoFormulaCase{Q::kVolume, 5},
@@ -231,16 +247,19 @@ INSTANTIATE_TEST_SUITE_P(Calculator, NoFormula,
 
 TEST(ComputeAnswer, NoQuantityCheckedIsInvalidOp) {
     std::uint8_t figure = 2;
-    EXPECT_THROW(ComputeAnswer({"", "3", "", ""}, false, true, false, false, false, figure), EInvalidOp);
+    EXPECT_THROW(ComputeAnswer({"", "3", "", ""}, false, true, false, false, false, figure),
+                 EInvalidOp);
 }
 
 TEST(ComputeAnswer, SeveralQuantitiesCheckedTheLastFormulaWins) {
     std::uint8_t figure = 2;
     // perimeter 12, then area 9 overwrites it
-    EXPECT_EQ(ComputeAnswer({"", "3", "", ""}, false, true, true, true, false, figure), Spaced(28, "9.0000000000"));
+    EXPECT_EQ(ComputeAnswer({"", "3", "", ""}, false, true, true, true, false, figure),
+              Spaced(28, "9.0000000000"));
     // the ball has no perimeter; its area stands
     figure = 9;
-    EXPECT_EQ(ComputeAnswer({"1", "", "", ""}, false, true, true, true, false, figure), Spaced(27, "12.5600000000"));
+    EXPECT_EQ(ComputeAnswer({"1", "", "", ""}, false, true, true, true, false, figure),
+              Spaced(27, "12.5600000000"));
 }
 
 // Which fields each formula reads: junk there stops it, junk elsewhere does not.

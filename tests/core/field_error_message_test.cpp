@@ -21,13 +21,17 @@ TEST(FieldErrorMessage, NamesTheCaptionAndTheText) {
 
 TEST(FieldErrorMessage, FortyCharactersShownWhole) {
     const std::string forty = Repeat("я", 40);  // 80 bytes, 40 characters
-    EXPECT_EQ(FieldErrorMessage("Высота (H)", forty), "В поле «Высота (H)» не число: «" + forty + "»");
+    EXPECT_EQ(FieldErrorMessage("Высота (H)", forty),
+              "В поле «Высота (H)» не число: «" + forty + "»");
 }
 
 TEST(FieldErrorMessage, LongerTextCutAtFortyCharactersWithEllipsis) {
-    EXPECT_EQ(FieldErrorMessage("a", Repeat("ж", 41)), "В поле «a» не число: «" + Repeat("ж", 40) + "…»");
-    EXPECT_EQ(FieldErrorMessage("a", Repeat("x", 39) + "€€€"), "В поле «a» не число: «" + Repeat("x", 39) + "€…»");
-    EXPECT_EQ(FieldErrorMessage("a", Repeat("1", 100000)), "В поле «a» не число: «" + Repeat("1", 40) + "…»");
+    EXPECT_EQ(FieldErrorMessage("a", Repeat("ж", 41)),
+              "В поле «a» не число: «" + Repeat("ж", 40) + "…»");
+    EXPECT_EQ(FieldErrorMessage("a", Repeat("x", 39) + "€€€"),
+              "В поле «a» не число: «" + Repeat("x", 39) + "€…»");
+    EXPECT_EQ(FieldErrorMessage("a", Repeat("1", 100000)),
+              "В поле «a» не число: «" + Repeat("1", 40) + "…»");
 }
 
 TEST(FieldErrorMessage, ConvertErrorUsesTheFieldName) {

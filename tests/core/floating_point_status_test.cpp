@@ -24,7 +24,8 @@ bool StatusIsClean() { return std::fetestexcept(FE_ALL_EXCEPT) == 0; }
 
 TEST(FloatingPointStatus, CleanAfterSuccessAndAfterEachFault) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(Compute(Circle("1", Quantity::kArea, false)), Spaced(3, "3.14159265358979312000000000000000000"));
+    EXPECT_EQ(Compute(Circle("1", Quantity::kArea, false)),
+              Spaced(3, "3.14159265358979312000000000000000000"));
     EXPECT_TRUE(StatusIsClean());
     EXPECT_THROW(Compute(Figure(4, Quantity::kArea, {"1", "1", "5", ""})), EInvalidOp);
     EXPECT_TRUE(StatusIsClean());
@@ -32,7 +33,8 @@ TEST(FloatingPointStatus, CleanAfterSuccessAndAfterEachFault) {
     EXPECT_TRUE(StatusIsClean());
     EXPECT_THROW(Compute(Circle("1e5119")), EOverflow);
     EXPECT_TRUE(StatusIsClean());
-    EXPECT_EQ(Compute(Figure(2, Quantity::kArea, {"", "1e-300", "", ""})), Spaced(28, "0.0000000000"));
+    EXPECT_EQ(Compute(Figure(2, Quantity::kArea, {"", "1e-300", "", ""})),
+              Spaced(28, "0.0000000000"));
     EXPECT_TRUE(StatusIsClean()) << "underflow and inexact must not stay behind";
 }
 

@@ -38,7 +38,8 @@ const TextCase kCases[] = {
     {"CarryThroughTens", 99.999999999951L, 40, 10, Spaced(26, "100.0000000000")},
     {"JustBelowHalfStays", 0.49999999994L, 40, 10, Spaced(28, "0.4999999999")},
     {"HalfUpAtTheTenth", 2.00000000005L, 40, 10, Spaced(28, "2.0000000001")},
-    {"NoRoundingBeyondDigits", 1.0L / 3, 40, 35, Spaced(3, "0.33333333333333333000000000000000000")},
+    {"NoRoundingBeyondDigits", 1.0L / 3, 40, 35,
+     Spaced(3, "0.33333333333333333000000000000000000")},
     {"SeventeenDecimalsBelowTen", 0.1L, 40, 35, Spaced(3, "0.10000000000000000000000000000000000")},
     {"DoubleTenthIsShownToItsDigits", static_cast<long double>(0.1), 40, 35,
      Spaced(3, "0.10000000000000001000000000000000000")},
@@ -78,7 +79,8 @@ TEST(NumberToText, TopOfTheExtendedRangeHasAFourDigitExponent) {
 }
 
 TEST(NumberToText, NanIsNamedNotGarbage) {
-    EXPECT_EQ(NumberToText(std::numeric_limits<long double>::quiet_NaN(), 40, 10), Spaced(37, "Nan"));
+    EXPECT_EQ(NumberToText(std::numeric_limits<long double>::quiet_NaN(), 40, 10),
+              Spaced(37, "Nan"));
 }
 
 // Integers below 10^17 have all their digits in the digit string: the text is exact.

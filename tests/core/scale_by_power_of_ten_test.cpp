@@ -22,8 +22,8 @@ TEST(ScaleByPowerOfTen, ExactPowersAgreeWithStrtold) {
 
 // Each table entry is nearest to its power, so a single table step is correctly rounded.
 TEST(ScaleByPowerOfTen, EachTableEntryIsTheNearestExtended) {
-    for (int k : {28, 29, 30, 31, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 480,
-                  512, 1024, 1536, 2048, 2560, 3072, 3584, 4096, 4608}) {
+    for (int k : {28,  29,  30,  31,  32,  64,  96,   128,  160,  192,  224,  256,  288,  320,
+                  352, 384, 416, 448, 480, 512, 1024, 1536, 2048, 2560, 3072, 3584, 4096, 4608}) {
         const std::string power = "1e" + std::to_string(k);
         EXPECT_EQ(ScaleByPowerOfTen(1, k), std::strtold(power.c_str(), nullptr)) << k;
     }
@@ -34,7 +34,9 @@ TEST(ScaleByPowerOfTen, CombinedStepsStayWithinAFewUnitsOfTheExactPower) {
         const std::string power = "1e" + std::to_string(k);
         const long double exact = std::strtold(power.c_str(), nullptr);
         const long double scaled = ScaleByPowerOfTen(1, k);
-        EXPECT_LE(std::fabs(scaled - exact), 4 * std::fabs(exact) * std::numeric_limits<long double>::epsilon()) << k;
+        EXPECT_LE(std::fabs(scaled - exact),
+                  4 * std::fabs(exact) * std::numeric_limits<long double>::epsilon())
+            << k;
     }
 }
 
@@ -56,7 +58,8 @@ TEST(ScaleByPowerOfTen, BeyondTheTablesReach) {
     EXPECT_EQ(ScaleByPowerOfTen(1, -5120), 0);
     EXPECT_EQ(ScaleByPowerOfTen(1, std::numeric_limits<int>::min()), 0);
     EXPECT_EQ(ScaleByPowerOfTen(0, std::numeric_limits<int>::max()), 0);
-    EXPECT_EQ(ScaleByPowerOfTen(1e-4900L, 9000), ScaleByPowerOfTen(ScaleByPowerOfTen(1e-4900L, 4608), 4392));
+    EXPECT_EQ(ScaleByPowerOfTen(1e-4900L, 9000),
+              ScaleByPowerOfTen(ScaleByPowerOfTen(1e-4900L, 4608), 4392));
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ const TextCase kTexts[] = {
     {"TwoCommasPartialValue", "1,2,3", 12},
     {"InnerSpacePartialValue", "12 5", 12},
     {"SignedJunkHasNoSign", "-12x", 12},
-    {"NulByteStopsTheScan", std::string("4\0" "2", 3), 4},
+    {"NulByteStopsTheScan",
+     std::string("4\0"
+                 "2",
+                 3),
+     4},
     {"OneTableStepIsCorrectlyRounded", "1e32", 1e32L},
     {"FarBelowTheRangeIsZero", "1e-5119", 0},
     {"FractionDigitsCountTowardsTheLimit", "0." + std::string(5000, '0') + "1e5000", 0.1L},

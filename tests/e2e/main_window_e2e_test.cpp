@@ -50,7 +50,8 @@ public:
     int Count(int x0, int y0, int x1, int y1, Rgb colour) const {
         int count = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) count += At(x, y) == colour;
+            for (int x = x0; x < x1; ++x)
+                count += At(x, y) == colour;
         return count;
     }
     void SavePpm(const std::string& path) const {
@@ -69,7 +70,8 @@ private:
     static int Channel(unsigned long pixel, unsigned long mask) {
         if (mask == 0) return 0;
         int shift = 0;
-        while (!((mask >> shift) & 1)) ++shift;
+        while (!((mask >> shift) & 1))
+            ++shift;
         const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
         return static_cast<int>(value * 255 / top);
     }
@@ -255,7 +257,8 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
     for (int y = 250; y < 270; ++y)
         for (int x = 515; x < 535; ++x) {
             const Rgb c = shot->At(x, y);
-            silver += std::abs(c.r - 192) <= 12 && std::abs(c.g - 192) <= 12 && std::abs(c.b - 192) <= 12;
+            silver +=
+                std::abs(c.r - 192) <= 12 && std::abs(c.g - 192) <= 12 && std::abs(c.b - 192) <= 12;
         }
     EXPECT_GE(silver, 390) << "the disc's silver is not drawn where krug stands";
 

@@ -3,15 +3,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <poll.h>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
 
 extern char** environ;
 
@@ -87,15 +87,18 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         const std::string item(*entry);
         const std::string name = item.substr(0, item.find('=') + 1);
         bool overridden = false;
-        for (const std::string& added : environment) overridden |= added.rfind(name, 0) == 0;
+        for (const std::string& added : environment)
+            overridden |= added.rfind(name, 0) == 0;
         if (!overridden) merged.push_back(item);
     }
     merged.insert(merged.end(), environment.begin(), environment.end());
 
     std::vector<char*> args, env;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    for (const std::string& item : merged) env.push_back(const_cast<char*>(item.c_str()));
+    for (const std::string& item : merged)
+        env.push_back(const_cast<char*>(item.c_str()));
     env.push_back(nullptr);
 
     pid_t pid = -1;
@@ -184,7 +187,8 @@ VirtualServer::VirtualServer(const std::string& screen) {
     std::vector<std::string> argv = {"Xvfb", "-displayfd", fd,    "-screen", "0",
                                      screen, "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> args;
-    for (std::string& arg : argv) args.push_back(arg.data());
+    for (std::string& arg : argv)
+        args.push_back(arg.data());
     args.push_back(nullptr);
     const int error = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -5,10 +5,10 @@
 
 #include <X11/Xlib.h>
 
+#include <sys/types.h>
 #include <chrono>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace xwindow {

@@ -12,11 +12,14 @@
 
 namespace {
 
-std::string Outcome(const std::array<std::string, 4>& texts, std::uint8_t buttons, std::uint8_t& figure) {
+std::string Outcome(const std::array<std::string, 4>& texts, std::uint8_t buttons,
+                    std::uint8_t& figure) {
     try {
-        return ComputeAnswer(texts, buttons & 1, buttons & 2, buttons & 4, buttons & 8, buttons & 16, figure);
+        return ComputeAnswer(texts, buttons & 1, buttons & 2, buttons & 4, buttons & 8,
+                             buttons & 16, figure);
     } catch (const EConvertError& e) {
-        if (e.field() < 1 || e.field() > 4 || e.text() != texts[static_cast<std::size_t>(e.field() - 1)])
+        if (e.field() < 1 || e.field() > 4 ||
+            e.text() != texts[static_cast<std::size_t>(e.field() - 1)])
             __builtin_trap();
         return std::string("!convert ") + e.what();
     } catch (const ECalculationError& e) {
@@ -27,8 +30,7 @@ std::string Outcome(const std::array<std::string, 4>& texts, std::uint8_t button
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2)
-        return 0;
+    if (size < 2) return 0;
     const std::uint8_t buttons = data[0];
     const std::uint8_t code = data[1];
     std::array<std::string, 4> texts;
@@ -47,10 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Outcome(texts, buttons, figure) != first || figure != figureAfter)
         __builtin_trap();  // the same press must give the same answer
     if (first[0] != '!') {
-        if (!IsAnswerText(first, (buttons & 2) ? 10 : 35))
-            __builtin_trap();
-        if (figureAfter != ((buttons & 1) ? 1 : code))
-            __builtin_trap();
+        if (!IsAnswerText(first, (buttons & 2) ? 10 : 35)) __builtin_trap();
+        if (figureAfter != ((buttons & 1) ? 1 : code)) __builtin_trap();
     } else if (first.rfind("!convert", 0) == 0 && figureAfter != code) {
         __builtin_trap();
     }

@@ -29,18 +29,16 @@ TEST_P(ApplicationTitle, FollowsTheExecutablesFileName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, ApplicationTitle,
-    testing::Values(
-        TextCase{"PlainName", "/usr/bin/orvanta", "orvanta"},
-        TextCase{"CutAtTheFirstPeriod", "/opt/CALC.V2.EXE", "Calc"},
-        TextCase{"LowerCaseAlreadyKept", "calc.exe", "calc"},
-        TextCase{"OnlyTheFirstLetterKeepsItsCase", "/x/ORVANTA", "Orvanta"},
-        TextCase{"FirstLetterLowerStaysLower", "oRVANTA", "orvanta"},
-        TextCase{"FolderPeriodsDoNotCount", "/home/a.b/Calc-2.1", "Calc-2"},
-        TextCase{"DigitFirst", "/bin/2GO.bin", "2go"},
-        TextCase{"CyrillicName", "/bin/ОРВАНТА.exe", "Орванта"},
-        TextCase{"LeadingPeriodGivesEmptyTitle", "/bin/.hidden", ""},
-        TextCase{"NoFolder", "Orvanta", "Orvanta"},
-        TextCase{"Empty", "", ""}),
+    testing::Values(TextCase{"PlainName", "/usr/bin/orvanta", "orvanta"},
+                    TextCase{"CutAtTheFirstPeriod", "/opt/CALC.V2.EXE", "Calc"},
+                    TextCase{"LowerCaseAlreadyKept", "calc.exe", "calc"},
+                    TextCase{"OnlyTheFirstLetterKeepsItsCase", "/x/ORVANTA", "Orvanta"},
+                    TextCase{"FirstLetterLowerStaysLower", "oRVANTA", "orvanta"},
+                    TextCase{"FolderPeriodsDoNotCount", "/home/a.b/Calc-2.1", "Calc-2"},
+                    TextCase{"DigitFirst", "/bin/2GO.bin", "2go"},
+                    TextCase{"CyrillicName", "/bin/ОРВАНТА.exe", "Орванта"},
+                    TextCase{"LeadingPeriodGivesEmptyTitle", "/bin/.hidden", ""},
+                    TextCase{"NoFolder", "Orvanta", "Orvanta"}, TextCase{"Empty", "", ""}),
     CaseName);
 
 class Period : public testing::TestWithParam<TextCase> {};
@@ -51,20 +49,18 @@ TEST_P(Period, IsAppendedAfterCharactersAboveThePeriod) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, Period,
-    testing::Values(
-        TextCase{"Letter", "Invalid floating point operation", "Invalid floating point operation."},
-        TextCase{"Digit", "Code 7", "Code 7."},
-        TextCase{"Slash", "a/", "a/."},  // '/' is 47, just above the period
-        TextCase{"Colon", "Reason:", "Reason:."},
-        TextCase{"CyrillicLetter", "не число", "не число."},
-        TextCase{"GuillemetAfterQuotedText", "не число: «abc»", "не число: «abc»."},
-        TextCase{"Period", "Done.", "Done."},
-        TextCase{"ExclamationMark", "Stop!", "Stop!"},
-        TextCase{"ClosingParenthesis", "(see above)", "(see above)"},
-        TextCase{"Hyphen", "a -", "a -"},
-        TextCase{"Space", "trailing ", "trailing "},
-        TextCase{"LineFeed", "line\n", "line\n"},
-        TextCase{"Empty", "", ""}),
+    testing::Values(TextCase{"Letter", "Invalid floating point operation",
+                             "Invalid floating point operation."},
+                    TextCase{"Digit", "Code 7", "Code 7."},
+                    TextCase{"Slash", "a/", "a/."},  // '/' is 47, just above the period
+                    TextCase{"Colon", "Reason:", "Reason:."},
+                    TextCase{"CyrillicLetter", "не число", "не число."},
+                    TextCase{"GuillemetAfterQuotedText", "не число: «abc»", "не число: «abc»."},
+                    TextCase{"Period", "Done.", "Done."},
+                    TextCase{"ExclamationMark", "Stop!", "Stop!"},
+                    TextCase{"ClosingParenthesis", "(see above)", "(see above)"},
+                    TextCase{"Hyphen", "a -", "a -"}, TextCase{"Space", "trailing ", "trailing "},
+                    TextCase{"LineFeed", "line\n", "line\n"}, TextCase{"Empty", "", ""}),
     CaseName);
 
 TEST(StartupErrorText, NamesClassModuleAndAddressThenTheMessage) {
@@ -72,8 +68,7 @@ TEST(StartupErrorText, NamesClassModuleAndAddressThenTheMessage) {
               "Exception std::bad_alloc in module orvanta at 0000000000001A2B.\nstd::bad_alloc.");
     EXPECT_EQ(StartupErrorText("JpegError", "orvanta", 0, "Damaged picture."),
               "Exception JpegError in module orvanta at 0000000000000000.\nDamaged picture.");
-    EXPECT_EQ(StartupErrorText("X", "m", 1, ""),
-              "Exception X in module m at 0000000000000001.\n.");
+    EXPECT_EQ(StartupErrorText("X", "m", 1, ""), "Exception X in module m at 0000000000000001.\n.");
 }
 
 TEST(RunGuarded, AnErrorGoesToTheErrorBoxAndNoFurther) {
@@ -96,6 +91,6 @@ TEST(RunGuarded, AnErrorGoesToTheErrorBoxAndNoFurther) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication application(argc, argv);  // the title comes from the running executable
-    SetErrorDisplay(ShowError);                 // as the program does at start-up
+    SetErrorDisplay(ShowError);                // as the program does at start-up
     return RUN_ALL_TESTS();
 }

@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, FontsAndColoursFollowTheDesign) {
             }
         return n;
     };
-    EXPECT_GT(count(Find(Label1)->geometry(), kRed, 40), 10);  // "Радиус (R)" in red
+    EXPECT_GT(count(Find(Label1)->geometry(), kRed, 40), 10);           // "Радиус (R)" in red
     EXPECT_GT(count(Find(Label9)->geometry(), kDesktopColor, 40), 10);  // the legend
     // The formula stands on a menu-coloured strip exactly as wide as its text.
     const QRect strip = Find(for1)->geometry();
@@ -433,8 +433,8 @@ TEST_F(MainWindowTest, TheRealErrorBoxIsModalPlainTextWithTheErrorIconAndOk) {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        seen = {true, box->windowTitle(), box->text(), box->textFormat(), box->icon(),
-                box->standardButtons(), box->windowModality()};
+        seen = {true,        box->windowTitle(),     box->text(),          box->textFormat(),
+                box->icon(), box->standardButtons(), box->windowModality()};
         box->button(QMessageBox::Ok)->click();
     });
     Type(Edit1, "<b>x</b>");

@@ -30,8 +30,10 @@ TEST_P(Compute, AnswerGoesToLabel8OrTheErrorToTheDisplay) {
     const ComputeCase& c = GetParam();
     ModelWindow window;
     const std::array<ControlId, 4> edits = {Edit1, Edit2, Edit3, Edit4};
-    for (int i = 0; i < 4; ++i) window.model.SetText(edits[i], c.texts[i]);
-    for (ControlId id : c.clicks) window.model.Click(id);
+    for (int i = 0; i < 4; ++i)
+        window.model.SetText(edits[i], c.texts[i]);
+    for (ControlId id : c.clicks)
+        window.model.Click(id);
     const std::string before = window.model.Caption(Label8);
 
     window.model.Click(Button1);
@@ -52,23 +54,41 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ComputeCase{"start_empty_fields", {}, {"", "", "", ""}, Spaces(28) + "0.0000000000", ""},
         ComputeCase{"circle_perimeter", {}, {"2", "", "", ""}, Spaces(27) + "12.5600000000", ""},
-        ComputeCase{"circle_perimeter_exact", {ControlId::t}, {"1", "", "", ""},
-                    Spaces(3) + "6.28318530717958623000000000000000000", ""},
+        ComputeCase{"circle_perimeter_exact",
+                    {ControlId::t},
+                    {"1", "", "", ""},
+                    Spaces(3) + "6.28318530717958623000000000000000000",
+                    ""},
         ComputeCase{"ball_area", {pl, r9}, {"1", "", "", ""}, Spaces(27) + "12.5600000000", ""},
-        ComputeCase{"ball_volume_from_start", {ob}, {"1", "", "", ""}, Spaces(28) + "4.1866666667", ""},
+        ComputeCase{
+            "ball_volume_from_start", {ob}, {"1", "", "", ""}, Spaces(28) + "4.1866666667", ""},
         ComputeCase{"pyramid", {ob, r4}, {"3", "4", "5", "10"}, Spaces(27) + "20.0000000000", ""},
         ComputeCase{"octahedron", {ob, r10}, {"", "2", "", ""}, Spaces(28) + "3.7712361663", ""},
         ComputeCase{"box", {ob, r3}, {"4", "2", "3", ""}, Spaces(27) + "24.0000000000", ""},
         ComputeCase{"frustum", {ob, r8}, {"4", "9", "3", ""}, Spaces(27) + "19.0000000000", ""},
-        ComputeCase{"impossible_triangle", {pl, r4}, {"1", "1", "5", ""}, "",
+        ComputeCase{"impossible_triangle",
+                    {pl, r4},
+                    {"1", "1", "5", ""},
+                    "",
                     "Invalid floating point operation"},
-        ComputeCase{"cube_beyond_double", {ob, r2}, {"", "1e200", "", ""}, "", "Floating point overflow"},
-        ComputeCase{"overflow_in_hidden_field", {}, {"1", "", "1e400", ""}, "", "Floating point overflow"},
-        ComputeCase{"field_not_a_number", {}, {"abc", "", "", ""}, "",
+        ComputeCase{
+            "cube_beyond_double", {ob, r2}, {"", "1e200", "", ""}, "", "Floating point overflow"},
+        ComputeCase{
+            "overflow_in_hidden_field", {}, {"1", "", "1e400", ""}, "", "Floating point overflow"},
+        ComputeCase{"field_not_a_number",
+                    {},
+                    {"abc", "", "", ""},
+                    "",
                     "В поле «Радиус (R)» не число: «abc»"},
-        ComputeCase{"field_named_by_its_current_label", {r10, ob}, {"", "x", "", ""}, "",
+        ComputeCase{"field_named_by_its_current_label",
+                    {r10, ob},
+                    {"", "x", "", ""},
+                    "",
                     "В поле «Первая сторона (a)» не число: «x»"},
-        ComputeCase{"long_field_text_is_cut", {r2}, {"", kFortyA + "bcd", "", ""}, "",
+        ComputeCase{"long_field_text_is_cut",
+                    {r2},
+                    {"", kFortyA + "bcd", "", ""},
+                    "",
                     "В поле «Сторона (a)» не число: «" + kFortyA + "…»"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -46,7 +46,8 @@ TEST(RadioGroups, TheThreeGroupsNeverAffectEachOther) {
     m.model.Click(pl);
     m.model.Click(t);
     m.model.Click(r4);
-    for (ControlId on : {pl, t, r4}) EXPECT_TRUE(m.model.Checked(on)) << Definition(on).name;
+    for (ControlId on : {pl, t, r4})
+        EXPECT_TRUE(m.model.Checked(on)) << Definition(on).name;
     for (ControlId off : {pr, ob, n, r1, r2, r3, r5, r6, r7, r8, r9, r10})
         EXPECT_FALSE(m.model.Checked(off)) << Definition(off).name;
 }
@@ -202,7 +203,8 @@ class ArrowKeys : public testing::TestWithParam<ArrowCase> {};
 
 TEST_P(ArrowKeys, MoveToTheNextEnabledVisibleSiblingInTabOrder) {
     ControlModel model;
-    for (ControlId id : GetParam().clicks) model.Click(id);
+    for (ControlId id : GetParam().clicks)
+        model.Click(id);
     EXPECT_EQ(model.ArrowTarget(GetParam().focused, GetParam().forward), GetParam().target);
 }
 

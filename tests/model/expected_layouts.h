@@ -50,18 +50,21 @@ struct Layout {
 
 inline void PrintTo(const Layout& layout, std::ostream* out) {
     *out << "{labels";
-    for (const std::string& label : layout.fields.labels) *out << " \"" << label << '"';
+    for (const std::string& label : layout.fields.labels)
+        *out << " \"" << label << '"';
     *out << ", edits";
-    for (bool shown : layout.fields.shown) *out << ' ' << (shown ? "shown" : "hidden");
-    *out << ", picture " << (layout.picture == ControlId::Orvanta ? "none/several"
-                                                                    : Definition(layout.picture).name)
+    for (bool shown : layout.fields.shown)
+        *out << ' ' << (shown ? "shown" : "hidden");
+    *out << ", picture "
+         << (layout.picture == ControlId::Orvanta ? "none/several"
+                                                  : Definition(layout.picture).name)
          << ", for1 \"" << layout.for1 << "\", for2 \"" << layout.for2 << "\"}";
 }
 
 inline Layout Snapshot(const ControlModel& model) {
     Layout layout{};
-    const std::array<ControlId, 4> labels = {ControlId::Label1, ControlId::Label2, ControlId::Label3,
-                                             ControlId::Label4};
+    const std::array<ControlId, 4> labels = {ControlId::Label1, ControlId::Label2,
+                                             ControlId::Label3, ControlId::Label4};
     const std::array<ControlId, 4> edits = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
                                             ControlId::Edit4};
     for (int i = 0; i < 4; ++i) {
@@ -94,13 +97,18 @@ inline const Fields kCircle = {{kRadius, "", "", ""}, {true, false, false, false
 inline const Fields kSquare = {{"", "Сторона (a)", "", ""}, {false, true, false, false}};
 inline const Fields kRectangle = {{"", kFirstSide, kSecondSide, ""}, {false, true, true, false}};
 inline const Fields kBox = {{kHeight, kFirstSide, kSecondSide, ""}, {true, true, true, false}};
-inline const Fields kTriangle = {{kFirstSide, kSecondSide, kThirdSide, ""}, {true, true, true, false}};
-inline const Fields kPyramid = {{kFirstSide, kSecondSide, kThirdSide, kHeight}, {true, true, true, true}};
-inline const Fields kParallelogram = {{"", kFirstSide, "Высота (h)", ""}, {false, true, true, false}};
-inline const Fields kTrapezoid = {{kFirstSide, kSecondSide, kHeight, ""}, {true, true, true, false}};
+inline const Fields kTriangle = {{kFirstSide, kSecondSide, kThirdSide, ""},
+                                 {true, true, true, false}};
+inline const Fields kPyramid = {{kFirstSide, kSecondSide, kThirdSide, kHeight},
+                                {true, true, true, true}};
+inline const Fields kParallelogram = {{"", kFirstSide, "Высота (h)", ""},
+                                      {false, true, true, false}};
+inline const Fields kTrapezoid = {{kFirstSide, kSecondSide, kHeight, ""},
+                                  {true, true, true, false}};
 inline const Fields kCylinder = {{kRadius, kHeight, "", ""}, {true, true, false, false}};
-inline const Fields kFrustum = {{"S верхнего основания (s1)", "S нижнего основания (s2)", kHeight, ""},
-                                {true, true, true, false}};
+inline const Fields kFrustum = {
+    {"S верхнего основания (s1)", "S нижнего основания (s2)", kHeight, ""},
+    {true, true, true, false}};
 inline const Fields kRhombus = {{"", kFirstSide, kHeight, ""}, {false, true, true, false}};
 inline const Fields kOctahedron = {{"", kEdge, "", ""}, {false, true, false, false}};
 

@@ -60,7 +60,8 @@ TEST(FocusOrder, HiddenAndDisabledControlsAndFramesAreSkipped) {
     model.SetEnabled(Button2, false);
     EXPECT_EQ(Cycle(model, r1, true),
               (Names{"n", "Button1", "Button3", "Edit3", "Edit4", "pr", "r1"}));
-    for (ControlId frame : {c, d, GroupBox1}) EXPECT_FALSE(IsTabStop(model, frame));
+    for (ControlId frame : {c, d, GroupBox1})
+        EXPECT_FALSE(IsTabStop(model, frame));
     // A checked button inside a disabled frame cannot take the focus either.
     model.SetEnabled(c, false);
     EXPECT_FALSE(CanFocus(model, r1));
@@ -69,10 +70,10 @@ TEST(FocusOrder, HiddenAndDisabledControlsAndFramesAreSkipped) {
 
 TEST(FocusOrder, TabFromAFrameOrAnUncheckedButtonGoesOnFromItsPlace) {
     const ControlModel model;
-    EXPECT_EQ(NextTabStop(model, d, true), n);      // the arrows can leave the focus on d
+    EXPECT_EQ(NextTabStop(model, d, true), n);  // the arrows can leave the focus on d
     EXPECT_EQ(NextTabStop(model, d, false), r1);
     EXPECT_EQ(NextTabStop(model, c, true), r1);
-    EXPECT_EQ(NextTabStop(model, r2, true), n);     // r2 focused by the mouse, not checked
+    EXPECT_EQ(NextTabStop(model, r2, true), n);          // r2 focused by the mouse, not checked
     EXPECT_EQ(NextTabStop(model, GroupBox1, true), pr);  // its own checked button comes next
     EXPECT_EQ(NextTabStop(model, GroupBox1, false), Edit1);
 }
@@ -89,16 +90,20 @@ TEST(FocusOrder, LabelsAndPicturesNeverTakeTheFocus) {
 
 TEST(FocusOrder, TheSequenceNestsEachFramesButtonsByTheirTabOrder) {
     Names names;
-    for (ControlId id : TabSequence()) names.emplace_back(Definition(id).name);
-    EXPECT_EQ(names, (Names{"c", "r1", "r2", "r3", "r4", "r5", "r6", "r10", "r7", "r8", "r9",
-                            "d", "n", "t", "Button1", "Button2", "Button3", "Edit1", "Edit2",
-                            "Edit3", "Edit4", "GroupBox1", "pr", "pl", "ob"}));
+    for (ControlId id : TabSequence())
+        names.emplace_back(Definition(id).name);
+    EXPECT_EQ(names, (Names{"c",         "r1",      "r2",      "r3",    "r4",    "r5",    "r6",
+                            "r10",       "r7",      "r8",      "r9",    "d",     "n",     "t",
+                            "Button1",   "Button2", "Button3", "Edit1", "Edit2", "Edit3", "Edit4",
+                            "GroupBox1", "pr",      "pl",      "ob"}));
 }
 
 TEST(FocusOrder, NoTabStopLeavesTheFocusWhereItIs) {
     ControlModel model;
-    for (ControlId id : {c, d, GroupBox1}) model.SetEnabled(id, false);
-    for (ControlId id : {n, t, Button1, Button2, Button3, Edit1}) model.SetEnabled(id, false);
+    for (ControlId id : {c, d, GroupBox1})
+        model.SetEnabled(id, false);
+    for (ControlId id : {n, t, Button1, Button2, Button3, Edit1})
+        model.SetEnabled(id, false);
     EXPECT_EQ(NextTabStop(model, std::nullopt, true), std::nullopt);
 }
 

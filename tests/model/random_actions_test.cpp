@@ -17,7 +17,9 @@ namespace {
 constexpr std::array<ControlId, 4> kEdits = {Edit1, Edit2, Edit3, Edit4};
 
 // The (quantity, figure) pairs the window can reach; the figure buttons have a formula for each.
-bool PairCanOccur(Quantity quantity, std::uint8_t code) { return ClickLayoutOf(quantity, code) != nullptr; }
+bool PairCanOccur(Quantity quantity, std::uint8_t code) {
+    return ClickLayoutOf(quantity, code) != nullptr;
+}
 
 Quantity CheckedQuantity(const ControlModel& model) {
     if (model.Checked(pl)) return Area;
@@ -40,7 +42,8 @@ std::uint8_t CheckedFigure(const ControlModel& model) {
 void ExpectLayoutOfAFreshClick(const Layout& actual, Quantity quantity, std::uint8_t code) {
     Layout expected = *ClickLayoutOf(quantity, code);
     if (quantity == Perimeter)
-        if (auto bare = BarePerimeterFormula(code); bare && actual.for1 == *bare) expected.for1 = *bare;
+        if (auto bare = BarePerimeterFormula(code); bare && actual.for1 == *bare)
+            expected.for1 = *bare;
     if (code == 10) {
         // The rhombus's first side and the octahedron's edge share Edit2, whichever label it has;
         // outside the area the height field may stay from the other one's layout.
@@ -56,10 +59,10 @@ void ExpectLayoutOfAFreshClick(const Layout& actual, Quantity quantity, std::uin
 
 TEST(RandomActions, InvariantsHoldAfterEveryAction) {
     constexpr int kActions = 40000;
-    const std::vector<ControlId> clickable = {r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, pr, pl, ob,
-                                              n,  t,  Button1};
-    const std::vector<std::string> texts = {"", "1", "2.5", "3", "0,5", "-1", "1e200", "1e400",
-                                            "abc", " 7 ", "1e5120"};
+    const std::vector<ControlId> clickable = {r1, r2,  r3, r4, r5, r6, r7, r8,
+                                              r9, r10, pr, pl, ob, n,  t,  Button1};
+    const std::vector<std::string> texts = {"",      "1",     "2.5", "3",   "0,5",   "-1",
+                                            "1e200", "1e400", "abc", " 7 ", "1e5120"};
     std::mt19937_64 random(20261217);
     const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
 
@@ -67,7 +70,8 @@ TEST(RandomActions, InvariantsHoldAfterEveryAction) {
     ControlModel& model = window.model;
     // A copy of every property kept up to date by the observer alone: the Qt window's view.
     std::array<ControlState, kControlCount> mirror;
-    for (const ControlDefinition& def : MainFormControls()) mirror[Index(def.id)] = model[def.id];
+    for (const ControlDefinition& def : MainFormControls())
+        mirror[Index(def.id)] = model[def.id];
     model.SetObserver([&](ControlId id, Property) { mirror[Index(id)] = model[id]; });
     std::array<std::string, 4> typed{};
     bool selectionRan = false;
@@ -94,18 +98,22 @@ TEST(RandomActions, InvariantsHoldAfterEveryAction) {
                 // Never a pair without a formula: code 0 only ever stands with r1 checked.
                 const std::uint8_t code = model.Checked(r1) ? 1 : figure;
                 ASSERT_TRUE(PairCanOccur(CheckedQuantity(model), code))
-                    << "step " << step << ": " << QuantityName(CheckedQuantity(model)) << " " << int(code);
+                    << "step " << step << ": " << QuantityName(CheckedQuantity(model)) << " "
+                    << int(code);
             }
             model.Click(acted);
             selectionRan = selectionRan || runsSelection;
         }
-        SCOPED_TRACE("step " + std::to_string(step) + " after " + std::string(Definition(acted).name));
+        SCOPED_TRACE("step " + std::to_string(step) + " after " +
+                     std::string(Definition(acted).name));
 
         const Quantity quantity = CheckedQuantity(model);
         const std::uint8_t checked = CheckedFigure(model);
         ASSERT_NE(checked, 0);
-        if (selectionRan || figure != 0) ASSERT_EQ(figure, checked);
-        else ASSERT_TRUE(model.Checked(r1));
+        if (selectionRan || figure != 0)
+            ASSERT_EQ(figure, checked);
+        else
+            ASSERT_TRUE(model.Checked(r1));
         ASSERT_TRUE(model.Enabled(kFigureButtonByCode[checked]));
         ASSERT_TRUE(PairCanOccur(quantity, checked));
         ASSERT_NE(Snapshot(model).picture, Orvanta) << "not exactly one picture visible";
@@ -117,7 +125,8 @@ TEST(RandomActions, InvariantsHoldAfterEveryAction) {
             ASSERT_EQ(model.Caption(kFigureButtonByCode[code]), buttons.captions[code - 1]);
             ASSERT_EQ(model.Enabled(kFigureButtonByCode[code]), buttons.enabled[code - 1]);
         }
-        for (int i = 0; i < 4; ++i) ASSERT_EQ(model.Text(kEdits[i]), typed[i]) << "fields keep their text";
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(model.Text(kEdits[i]), typed[i]) << "fields keep their text";
         ASSERT_NE(model.Checked(n), model.Checked(t));
 
         if (acted == Button1) {

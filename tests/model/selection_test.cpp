@@ -138,7 +138,8 @@ class Inert : public testing::TestWithParam<std::pair<const char*, std::vector<C
 TEST_P(Inert, ChangesNothing) {
     ModelWindow window;
     const std::vector<ControlId>& clicks = GetParam().second;
-    for (std::size_t i = 0; i + 1 < clicks.size(); ++i) window.model.Click(clicks[i]);
+    for (std::size_t i = 0; i + 1 < clicks.size(); ++i)
+        window.model.Click(clicks[i]);
     const std::uint8_t figureBefore = figure;
     int writes = 0;
     window.model.SetObserver([&](ControlId, Property) { ++writes; });
@@ -190,8 +191,11 @@ TEST(QuantitySwitch, RhombusAndOctahedronCarryTheirFieldsThroughEverySwitch) {
               (Layout{{{"", kEdge, kHeight, ""}, {false, true, true, false}}, romb, "S=a*h", ""}));
 
     window.model.Click(ob);
-    EXPECT_EQ(Snapshot(window.model), (Layout{{{"", kEdge, kHeight, ""}, {false, true, true, false}},
-                                              okta, "    V = (a  2  )/3", "3   1/2"}));
+    EXPECT_EQ(Snapshot(window.model),
+              (Layout{{{"", kEdge, kHeight, ""}, {false, true, true, false}},
+                      okta,
+                      "    V = (a  2  )/3",
+                      "3   1/2"}));
     EXPECT_EQ(figure, 10);
     EXPECT_TRUE(window.model.Checked(r10));
 }
@@ -216,7 +220,8 @@ TEST(QuantitySwitch, NestedFigureHandlerAlreadySeesTheNewQuantity) {
     window.model.Click(r7);
     bool sawArea = false;
     window.model.BindOnClick(r2, [&] {
-        sawArea = window.model.Checked(pl) && !window.model.Checked(ob) && !window.model.Checked(pr);
+        sawArea =
+            window.model.Checked(pl) && !window.model.Checked(ob) && !window.model.Checked(pr);
         window.logic.r2Click();
     });
     window.model.Click(pl);

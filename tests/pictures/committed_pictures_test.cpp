@@ -24,12 +24,15 @@ TEST_P(CommittedPictureTest, EqualsWhatTheGeneratorMakes) {
         << "rerun the generator: cmake --build <build> --target draw_pictures";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, CommittedPictureTest, testing::ValuesIn(drawing::FigureDrawings()),
+INSTANTIATE_TEST_SUITE_P(Pictures, CommittedPictureTest,
+                         testing::ValuesIn(drawing::FigureDrawings()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneratorTest, DrawsTheSameBitmapEveryTime) {
     for (const auto& figure : drawing::FigureDrawings())
-        EXPECT_EQ(drawing::DrawFigure(figure.name).Rgb24(), drawing::DrawFigure(figure.name).Rgb24()) << figure.name;
+        EXPECT_EQ(drawing::DrawFigure(figure.name).Rgb24(),
+                  drawing::DrawFigure(figure.name).Rgb24())
+            << figure.name;
     EXPECT_THROW(drawing::DrawFigure("sphere"), std::invalid_argument);
 }
 

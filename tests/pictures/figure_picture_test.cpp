@@ -26,7 +26,8 @@ TEST(FigurePictureTest, DecodesOnceOnTheFirstDrawingAndKeepsTheBitmap) {
     EXPECT_EQ(first.size, (PictureSize{115, 121}));
     EXPECT_TRUE(picture.IsDecoded());
     const std::uint8_t* kept = picture.Bitmap().pixels.data();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(picture.Draw({121, 121}).pixels, first.pixels);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(picture.Draw({121, 121}).pixels, first.pixels);
     EXPECT_EQ(picture.Bitmap().pixels.data(), kept);
     EXPECT_EQ(picture.DecodeCount(), 1);
 }
@@ -34,7 +35,8 @@ TEST(FigurePictureTest, DecodesOnceOnTheFirstDrawingAndKeepsTheBitmap) {
 TEST(FigurePictureTest, OnlyDrawnPicturesAreDecoded) {
     const long before = FigurePicture::TotalDecodeCount();
     std::vector<FigurePicture> all;
-    for (const EmbeddedPicture& p : EmbeddedPictures()) all.emplace_back(p.name);
+    for (const EmbeddedPicture& p : EmbeddedPictures())
+        all.emplace_back(p.name);
     all[1].Draw({121, 121});
     all[1].Draw({121, 121});
     all[6].Draw({105, 121});
@@ -47,11 +49,14 @@ TEST(FigurePictureTest, DrawingFitsIntoTheBoxFromTheKeptBitmap) {
     FigurePicture picture("krug");
     const RgbBitmap drawn = picture.Draw({121, 121});
     ASSERT_EQ(drawn.size, (PictureSize{121, 112}));
-    // Target row 60, column 30 come from source row 60 * 173 / 112 = 92, column 30 * 186 / 121 = 46.
+    // Target row 60, column 30 come from source row 60 * 173 / 112 = 92, column 30 * 186 / 121
+    // = 46.
     EXPECT_EQ(drawn.At(30, 60), picture.Bitmap().At(46, 92));
 }
 
-TEST(FigurePictureTest, UnknownNameIsRefused) { EXPECT_THROW(FigurePicture("sphere"), std::out_of_range); }
+TEST(FigurePictureTest, UnknownNameIsRefused) {
+    EXPECT_THROW(FigurePicture("sphere"), std::out_of_range);
+}
 
 std::vector<std::uint8_t> Krug() {
     const auto bytes = EmbeddedPictureBytes("krug");
@@ -68,13 +73,32 @@ struct Damage {
 const Damage kDamages[] = {
     {"Empty", [] { return std::vector<std::uint8_t>{}; }, false, "Premature end"},
     {"NotAJpeg", [] { return std::vector<std::uint8_t>(500, 0x42); }, false, "Not a JPEG file"},
-    {"CutInTheHeader", [] { auto b = Krug(); b.resize(100); return b; }, false, "Premature end"},
-    {"CutInTheImageData", [] { auto b = Krug(); b.resize(b.size() / 2); return b; }, true, "Premature end"},
-    {"EndMarkerMissing", [] { auto b = Krug(); b.resize(b.size() - 2); return b; }, true, "Premature end"},
+    {"CutInTheHeader",
+     [] {
+         auto b = Krug();
+         b.resize(100);
+         return b;
+     },
+     false, "Premature end"},
+    {"CutInTheImageData",
+     [] {
+         auto b = Krug();
+         b.resize(b.size() / 2);
+         return b;
+     },
+     true, "Premature end"},
+    {"EndMarkerMissing",
+     [] {
+         auto b = Krug();
+         b.resize(b.size() - 2);
+         return b;
+     },
+     true, "Premature end"},
     {"GarbageInTheImageData",
      [] {
          auto b = Krug();
-         for (std::size_t i = b.size() / 2; i < b.size() / 2 + 64; ++i) b[i] = 0xFF;
+         for (std::size_t i = b.size() / 2; i < b.size() / 2 + 64; ++i)
+             b[i] = 0xFF;
          return b;
      },
      true, ""},
@@ -82,7 +106,11 @@ const Damage kDamages[] = {
      [] {
          auto b = Krug();
          for (std::size_t i = 0; i + 8 < b.size(); ++i)
-             if (b[i] == 0xFF && b[i + 1] == 0xC0) { b[i + 7] = 0; b[i + 8] = 0; break; }
+             if (b[i] == 0xFF && b[i + 1] == 0xC0) {
+                 b[i + 7] = 0;
+                 b[i + 8] = 0;
+                 break;
+             }
          return b;
      },
      false, ""},

@@ -7,12 +7,12 @@
 #include <vector>
 
 struct JpegSegment {
-    std::uint8_t marker;                // the byte after 0xFF
+    std::uint8_t marker;                 // the byte after 0xFF
     std::span<const std::uint8_t> body;  // after the length field
 };
 
 struct JpegLayout {
-    std::vector<JpegSegment> segments;        // from the one after SOI up to and including SOS
+    std::vector<JpegSegment> segments;       // from the one after SOI up to and including SOS
     std::span<const std::uint8_t> scanData;  // after SOS up to EOI, byte stuffing included
     bool endsWithEoi = false;
 };
@@ -32,7 +32,8 @@ inline JpegLayout SplitJpeg(std::span<const std::uint8_t> s) {
     }
     // The scan runs to the first marker that is not a stuffed zero byte.
     std::size_t end = i;
-    while (end + 1 < s.size() && !(s[end] == 0xFF && s[end + 1] != 0x00)) ++end;
+    while (end + 1 < s.size() && !(s[end] == 0xFF && s[end + 1] != 0x00))
+        ++end;
     layout.scanData = s.subspan(i, end - i);
     layout.endsWithEoi = end + 2 == s.size() && s[end] == 0xFF && s[end + 1] == 0xD9;
     return layout;

@@ -44,18 +44,20 @@ std::array<int, 64> ZigZag() {
 }
 
 struct HuffmanTable {
-    std::vector<int> bits;    // codes of each length 1..16
+    std::vector<int> bits;  // codes of each length 1..16
     std::vector<int> values;
 };
 
 std::vector<int> Range(int from, int to) {
     std::vector<int> v;
-    for (int i = from; i <= to; ++i) v.push_back(i);
+    for (int i = from; i <= to; ++i)
+        v.push_back(i);
     return v;
 }
 
 std::vector<int> Join(std::vector<int> head, const std::vector<std::vector<int>>& tails) {
-    for (const auto& t : tails) head.insert(head.end(), t.begin(), t.end());
+    for (const auto& t : tails)
+        head.insert(head.end(), t.begin(), t.end());
     return head;
 }
 
@@ -65,22 +67,26 @@ std::map<std::pair<int, int>, HuffmanTable> StandardHuffmanTables() {
     std::map<std::pair<int, int>, HuffmanTable> t;
     t[{0, 0}] = {{0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, Range(0, 11)};
     t[{0, 1}] = {{0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, Range(0, 11)};
-    t[{1, 0}] = {{0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d},
-                 Join({0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61,
-                       0x07, 0x22, 0x71, 0x14, 0x32, 0x81, 0x91, 0xa1, 0x08, 0x23, 0x42, 0xb1, 0xc1, 0x15, 0x52,
-                       0xd1, 0xf0, 0x24, 0x33, 0x62, 0x72, 0x82, 0x09, 0x0a, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x25,
-                       0x26, 0x27, 0x28, 0x29, 0x2a, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a},
-                      {Range(0x43, 0x4a), Range(0x53, 0x5a), Range(0x63, 0x6a), Range(0x73, 0x7a),
-                       Range(0x83, 0x8a), Range(0x92, 0x9a), Range(0xa2, 0xaa), Range(0xb2, 0xba),
-                       Range(0xc2, 0xca), Range(0xd2, 0xda), Range(0xe1, 0xea), Range(0xf1, 0xfa)})};
-    t[{1, 1}] = {{0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77},
-                 Join({0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61,
-                       0x71, 0x13, 0x22, 0x32, 0x81, 0x08, 0x14, 0x42, 0x91, 0xa1, 0xb1, 0xc1, 0x09, 0x23, 0x33,
-                       0x52, 0xf0, 0x15, 0x62, 0x72, 0xd1, 0x0a, 0x16, 0x24, 0x34, 0xe1, 0x25, 0xf1, 0x17, 0x18,
-                       0x19, 0x1a, 0x26, 0x27, 0x28, 0x29, 0x2a, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a},
-                      {Range(0x43, 0x4a), Range(0x53, 0x5a), Range(0x63, 0x6a), Range(0x73, 0x7a),
-                       Range(0x82, 0x8a), Range(0x92, 0x9a), Range(0xa2, 0xaa), Range(0xb2, 0xba),
-                       Range(0xc2, 0xca), Range(0xd2, 0xda), Range(0xe2, 0xea), Range(0xf2, 0xfa)})};
+    t[{1, 0}] = {
+        {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d},
+        Join({0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06,
+              0x13, 0x51, 0x61, 0x07, 0x22, 0x71, 0x14, 0x32, 0x81, 0x91, 0xa1, 0x08,
+              0x23, 0x42, 0xb1, 0xc1, 0x15, 0x52, 0xd1, 0xf0, 0x24, 0x33, 0x62, 0x72,
+              0x82, 0x09, 0x0a, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x25, 0x26, 0x27, 0x28,
+              0x29, 0x2a, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a},
+             {Range(0x43, 0x4a), Range(0x53, 0x5a), Range(0x63, 0x6a), Range(0x73, 0x7a),
+              Range(0x83, 0x8a), Range(0x92, 0x9a), Range(0xa2, 0xaa), Range(0xb2, 0xba),
+              Range(0xc2, 0xca), Range(0xd2, 0xda), Range(0xe1, 0xea), Range(0xf1, 0xfa)})};
+    t[{1, 1}] = {
+        {0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77},
+        Join({0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41,
+              0x51, 0x07, 0x61, 0x71, 0x13, 0x22, 0x32, 0x81, 0x08, 0x14, 0x42, 0x91,
+              0xa1, 0xb1, 0xc1, 0x09, 0x23, 0x33, 0x52, 0xf0, 0x15, 0x62, 0x72, 0xd1,
+              0x0a, 0x16, 0x24, 0x34, 0xe1, 0x25, 0xf1, 0x17, 0x18, 0x19, 0x1a, 0x26,
+              0x27, 0x28, 0x29, 0x2a, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a},
+             {Range(0x43, 0x4a), Range(0x53, 0x5a), Range(0x63, 0x6a), Range(0x73, 0x7a),
+              Range(0x82, 0x8a), Range(0x92, 0x9a), Range(0xa2, 0xaa), Range(0xb2, 0xba),
+              Range(0xc2, 0xca), Range(0xd2, 0xda), Range(0xe2, 0xea), Range(0xf2, 0xfa)})};
     return t;
 }
 
@@ -89,7 +95,8 @@ int Word(std::span<const std::uint8_t> b, std::size_t at) { return b[at] << 8 | 
 TEST(StandardHuffmanTablesTest, EachListsAsManyValuesAsItsCodeCountsSay) {
     for (const auto& [key, table] : StandardHuffmanTables()) {
         int codes = 0;
-        for (int n : table.bits) codes += n;
+        for (int n : table.bits)
+            codes += n;
         EXPECT_EQ(codes, static_cast<int>(table.values.size())) << key.first << "/" << key.second;
     }
 }
@@ -107,9 +114,10 @@ protected:
 
 TEST_P(JpegStreamTest, HoldsOnlyTheExpectedSegmentsAndOneScan) {
     for (const auto& s : layout.segments) {
-        const bool allowed = s.marker == 0xE0 || s.marker == 0xDB || s.marker == 0xC0 || s.marker == 0xC4 ||
-                             s.marker == 0xDA;
-        EXPECT_TRUE(allowed) << "segment FF" << std::hex << int{s.marker};  // no COM, DRI, other APPn/SOFn
+        const bool allowed = s.marker == 0xE0 || s.marker == 0xDB || s.marker == 0xC0 ||
+                             s.marker == 0xC4 || s.marker == 0xDA;
+        EXPECT_TRUE(allowed) << "segment FF" << std::hex
+                             << int{s.marker};  // no COM, DRI, other APPn/SOFn
     }
     EXPECT_EQ(layout.segments.front().marker, 0xE0);
     EXPECT_EQ(With(0xDA).size(), 1u);
@@ -145,7 +153,8 @@ TEST_P(JpegStreamTest, QuantisesWithTheExampleTablesAtQuality75) {
             ASSERT_LE(i + 65, dqt.body.size());
             ASSERT_EQ(dqt.body[i] >> 4, 0) << "8-bit precision";
             std::array<int, 64> natural{};
-            for (int k = 0; k < 64; ++k) natural[zigzag[k]] = dqt.body[i + 1 + k];
+            for (int k = 0; k < 64; ++k)
+                natural[zigzag[k]] = dqt.body[i + 1 + k];
             tables[dqt.body[i] & 15] = natural;
         }
     }
@@ -163,7 +172,8 @@ TEST_P(JpegStreamTest, CodesWithTheStandardHuffmanTables) {
         while (i < dht.body.size()) {
             HuffmanTable t;
             int count = 0;
-            for (int n = 0; n < 16; ++n) count += t.bits.emplace_back(dht.body[i + 1 + n]);
+            for (int n = 0; n < 16; ++n)
+                count += t.bits.emplace_back(dht.body[i + 1 + n]);
             ASSERT_LE(i + 17 + count, dht.body.size());
             t.values.assign(dht.body.begin() + i + 17, dht.body.begin() + i + 17 + count);
             tables[{dht.body[i] >> 4, dht.body[i] & 15}] = t;
@@ -193,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, JpegStreamTest, testing::ValuesIn(kPictureRow
 TEST(EmbeddedPicturesTest, HoldsTheThirteenInWindowOrder) {
     const auto pictures = EmbeddedPictures();
     ASSERT_EQ(pictures.size(), kPictureRows.size());
-    for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i].name, kPictureRows[i].name);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(pictures[i].name, kPictureRows[i].name);
     EXPECT_THROW(EmbeddedPictureBytes("sphere"), std::out_of_range);
 }
 

@@ -14,7 +14,8 @@
 namespace {
 
 bool Near(QColor a, QColor b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
@@ -55,7 +56,8 @@ private slots:
         QVERIFY(!w->krug->Picture().IsDecoded());
         QCOMPARE(FigurePicture::TotalDecodeCount(), before);
 
-        for (int i = 0; i < 3; ++i) w->widget.grab();
+        for (int i = 0; i < 3; ++i)
+            w->widget.grab();
         QCOMPARE(w->krug->Picture().DecodeCount(), 1);
         QCOMPARE(w->tri->Picture().DecodeCount(), 0);  // hidden, never painted
         QCOMPARE(FigurePicture::TotalDecodeCount(), before + 1);
@@ -67,15 +69,17 @@ private slots:
         // Disc points: picture (50, 86) and (140, 140) drawn at x * 121 / 186, y * 112 / 173.
         for (QPoint p : {QPoint(33, 56), QPoint(91, 91), QPoint(60, 20)}) {
             const QColor c = shot.pixelColor(QPoint(480, 192) + p);
-            QVERIFY2(Near(c, QColor(192, 192, 192), 24), qPrintable(QString("silver at %1,%2 is %3")
-                                                                       .arg(p.x()).arg(p.y()).arg(c.name())));
+            QVERIFY2(
+                Near(c, QColor(192, 192, 192), 24),
+                qPrintable(QString("silver at %1,%2 is %3").arg(p.x()).arg(p.y()).arg(c.name())));
         }
         // Corner outside the disc: white of the picture.
         QVERIFY(Near(shot.pixelColor(480 + 1, 192 + 1), Qt::white, 24));
         // The bottom 9 rows of the box are the window's background, across the whole width.
         for (int y = 112; y < 121; ++y)
             for (int x = 0; x < 121; x += 10)
-                QVERIFY2(shot.pixelColor(480 + x, 192 + y) == background, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                QVERIFY2(shot.pixelColor(480 + x, 192 + y) == background,
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
         // The last drawn row is still the picture (white corner area at the right).
         QVERIFY(shot.pixelColor(480 + 119, 192 + 111) != background);
     }
@@ -102,7 +106,8 @@ private slots:
                 }
             QVERIFY2(misplaced == 0, row.name.data());
             if (!shots.isEmpty())
-                shot.save(QDir(shots).filePath(QString::fromUtf8(row.name.data(), row.name.size()) + ".png"));
+                shot.save(QDir(shots).filePath(QString::fromUtf8(row.name.data(), row.name.size()) +
+                                               ".png"));
         }
     }
 

@@ -41,14 +41,17 @@ void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 
 class FitRuleTest : public testing::TestWithParam<FitCase> {};
 
-TEST_P(FitRuleTest, Fits) { EXPECT_EQ(FitPicture(GetParam().picture, GetParam().box), GetParam().drawn); }
+TEST_P(FitRuleTest, Fits) {
+    EXPECT_EQ(FitPicture(GetParam().picture, GetParam().box), GetParam().drawn);
+}
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, FitRuleTest, testing::ValuesIn(kFitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A bitmap whose every pixel tells where it came from: red = x, green = y.
 RgbBitmap Coordinates(int width, int height) {
-    RgbBitmap b{{width, height}, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+    RgbBitmap b{{width, height},
+                std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             b.pixels[b.Offset(x, y)] = static_cast<std::uint8_t>(x);

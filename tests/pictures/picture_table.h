@@ -33,5 +33,7 @@ inline constexpr std::array<PictureRow, 13> kPictureRows{{
 }};
 
 // How GoogleTest prints a size in a failure.
-inline void PrintTo(const PictureSize& s, std::ostream* out) { *out << s.width << " x " << s.height; }
+inline void PrintTo(const PictureSize& s, std::ostream* out) {
+    *out << s.width << " x " << s.height;
+}
 inline void PrintTo(const PictureRow& r, std::ostream* out) { *out << r.name; }

@@ -23,7 +23,8 @@ void Canvas::Plot(int x, int y, Rgb colour) {
 
 void Canvas::Fill(const Box& box, Rgb colour) {
     for (int y = box.top; y <= box.bottom; ++y)
-        for (int x = box.left; x <= box.right; ++x) Plot(x, y, colour);
+        for (int x = box.left; x <= box.right; ++x)
+            Plot(x, y, colour);
 }
 
 namespace {
@@ -51,11 +52,18 @@ void DrawLine(Canvas& canvas, Point from, Point to, const Pen& pen) {
     int err = dx + dy;
     int x = from.x, y = from.y;
     for (int step = 0;; ++step) {
-        if (pen.dash == 0 || step % period < pen.dash) Stamp(canvas, x, y, pen.thickness, pen.colour);
+        if (pen.dash == 0 || step % period < pen.dash)
+            Stamp(canvas, x, y, pen.thickness, pen.colour);
         if (x == to.x && y == to.y) break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 
@@ -89,7 +97,8 @@ void DrawEllipseRim(Canvas& canvas, const Box& bounds, int thickness, Rgb colour
             bool nearOutside = false;
             for (int oy = -t; oy <= t && !nearOutside; ++oy)
                 for (int ox = -t; ox <= t && !nearOutside; ++ox)
-                    nearOutside = ox * ox + oy * oy <= t * t && !InsideEllipse(bounds, x + ox, y + oy);
+                    nearOutside =
+                        ox * ox + oy * oy <= t * t && !InsideEllipse(bounds, x + ox, y + oy);
             if (nearOutside) canvas.Plot(x, y, colour);
         }
     }

@@ -44,8 +44,12 @@ void ObliqueBox(Canvas& c, Box front, Box back, const Pen& solid, const Pen& das
     DrawLine(c, hidden, {back.left, back.top}, dashed);
     DrawLine(c, hidden, {back.right, back.bottom}, dashed);
     DrawLine(c, hidden, {front.left, front.bottom}, dashed);
-    DrawClosedOutline(c, {{front.left, front.top}, {front.right, front.top}, {front.right, front.bottom},
-                          {front.left, front.bottom}}, solid);
+    DrawClosedOutline(c,
+                      {{front.left, front.top},
+                       {front.right, front.top},
+                       {front.right, front.bottom},
+                       {front.left, front.bottom}},
+                      solid);
     DrawLine(c, {back.left, back.top}, {back.right, back.top}, solid);
     DrawLine(c, {back.right, back.top}, {back.right, back.bottom}, solid);
     DrawLine(c, {front.left, front.top}, {back.left, back.top}, solid);
@@ -133,8 +137,10 @@ void Kub(Canvas& c) {
 }
 
 void Okta(Canvas& c) {
-    const Point top{87, 1}, bottom{93, 227}, left{0, 117}, right{189, 117}, front{68, 153}, back{124, 81};
-    for (Point p : {top, bottom, left, right}) DrawLine(c, back, p, Dashed(kBlack, 1));
+    const Point top{87, 1}, bottom{93, 227}, left{0, 117}, right{189, 117}, front{68, 153},
+        back{124, 81};
+    for (Point p : {top, bottom, left, right})
+        DrawLine(c, back, p, Dashed(kBlack, 1));
     const Pen edge = Solid(kBlack, 4);
     for (Point p : {left, right, front}) {
         DrawLine(c, top, p, edge);

@@ -25,7 +25,8 @@ struct ErrorManager {
 
 // Runs the compressor. No object with a destructor lives in this frame, so leaving it by
 // longjmp is sound; libjpeg's own memory goes with jpeg_destroy_compress.
-bool Compress(const Canvas& canvas, ErrorManager& errors, unsigned char** out, unsigned long* size) {
+bool Compress(const Canvas& canvas, ErrorManager& errors, unsigned char** out,
+              unsigned long* size) {
     jpeg_compress_struct info;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
@@ -55,7 +56,8 @@ bool Compress(const Canvas& canvas, ErrorManager& errors, unsigned char** out, u
     jpeg_start_compress(&info, TRUE);
     const auto* pixels = canvas.Rgb24().data();
     while (info.next_scanline < info.image_height) {
-        auto* row = const_cast<JSAMPLE*>(pixels + static_cast<std::size_t>(info.next_scanline) * canvas.Width() * 3);
+        auto* row = const_cast<JSAMPLE*>(pixels + static_cast<std::size_t>(info.next_scanline) *
+                                                      canvas.Width() * 3);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -13,10 +13,8 @@ bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 std::string Shortened(std::string_view text) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(static_cast<unsigned char>(text[i])))
-            continue;
-        if (characters == kShownCharacters)
-            return std::string(text.substr(0, i)) + "…";
+        if (IsContinuationByte(static_cast<unsigned char>(text[i]))) continue;
+        if (characters == kShownCharacters) return std::string(text.substr(0, i)) + "…";
         ++characters;
     }
     return std::string(text);
@@ -41,10 +39,8 @@ EConvertError::EConvertError(int field, std::string text)
 namespace orvanta::fpu {
 
 void RaiseFault(std::uint16_t status) {
-    if (status & kOverflow)
-        throw EOverflow();
-    if (status & kZeroDivide)
-        throw EZeroDivide();
+    if (status & kOverflow) throw EOverflow();
+    if (status & kZeroDivide) throw EZeroDivide();
     throw EInvalidOp();
 }
 

@@ -25,9 +25,9 @@ constexpr int kAnswerWidth = 40;
 // reads; a code without a formula reads none.
 constexpr unsigned kFieldsRead[3][11] = {
     //  0    1    2    3       4       5       6       7       8       9    10
-    {0, 0b0001, 0b0010, 0b0110, 0b0111, 0b0110, 0b0111, 0, 0, 0, 0b0010},               // perimeter
-    {0, 0b0001, 0b0010, 0b0110, 0b0111, 0b0110, 0b0111, 0, 0, 0b0001, 0b0110},          // area
-    {0, 0, 0b0010, 0b0111, 0b1111, 0, 0, 0b0011, 0b0111, 0b0001, 0b0010},               // volume
+    {0, 0b0001, 0b0010, 0b0110, 0b0111, 0b0110, 0b0111, 0, 0, 0, 0b0010},       // perimeter
+    {0, 0b0001, 0b0010, 0b0110, 0b0111, 0b0110, 0b0111, 0, 0, 0b0001, 0b0110},  // area
+    {0, 0, 0b0010, 0b0111, 0b1111, 0, 0, 0b0011, 0b0111, 0b0001, 0b0010},       // volume
 };
 
 unsigned FieldsRead(Quantity quantity, unsigned code) {
@@ -40,9 +40,7 @@ struct Fields {
 
 long double L(double x) { return x; }
 
-double Sqrt(long double x) {
-    return Store(std::sqrt(x));
-}
+double Sqrt(long double x) { return Store(std::sqrt(x)); }
 
 // Heron's formula: s stored, then the area under the root with that stored s, stored.
 double HeronArea(const Fields& f) {
@@ -52,57 +50,55 @@ double HeronArea(const Fields& f) {
 
 std::optional<double> Perimeter(unsigned code, const Fields& f, double pi) {
     switch (code) {
-    case 1: return Store((2 * L(pi)) * L(f.x1));
-    case 2: return Store(4 * L(f.x2));
-    case 3:
-    case 5: return Store((2 * L(f.x2)) + (2 * L(f.x3)));
-    case 4: return Store((L(f.x1) + L(f.x2)) + L(f.x3));
-    case 6: return Store((L(f.x1) + L(f.x2)) + (L(f.x3) * 2));
-    case 10: return Store(4 * L(f.x2));
-    default: return std::nullopt;
+        case 1: return Store((2 * L(pi)) * L(f.x1));
+        case 2: return Store(4 * L(f.x2));
+        case 3:
+        case 5: return Store((2 * L(f.x2)) + (2 * L(f.x3)));
+        case 4: return Store((L(f.x1) + L(f.x2)) + L(f.x3));
+        case 6: return Store((L(f.x1) + L(f.x2)) + (L(f.x3) * 2));
+        case 10: return Store(4 * L(f.x2));
+        default: return std::nullopt;
     }
 }
 
 std::optional<double> Area(unsigned code, const Fields& f, double pi) {
     switch (code) {
-    case 1: return Store((L(f.x1) * L(f.x1)) * L(pi));
-    case 2: return Store(L(f.x2) * L(f.x2));
-    case 3:
-    case 5:
-    case 10: return Store(L(f.x2) * L(f.x3));
-    case 4: return HeronArea(f);
-    case 6: return Store(((L(f.x1) + L(f.x2)) * L(f.x3)) / 2);
-    case 9: return Store((L(f.x1) * L(f.x1)) * (4 * L(pi)));
-    default: return std::nullopt;
+        case 1: return Store((L(f.x1) * L(f.x1)) * L(pi));
+        case 2: return Store(L(f.x2) * L(f.x2));
+        case 3:
+        case 5:
+        case 10: return Store(L(f.x2) * L(f.x3));
+        case 4: return HeronArea(f);
+        case 6: return Store(((L(f.x1) + L(f.x2)) * L(f.x3)) / 2);
+        case 9: return Store((L(f.x1) * L(f.x1)) * (4 * L(pi)));
+        default: return std::nullopt;
     }
 }
 
 std::optional<double> Volume(unsigned code, Fields f, double pi) {
     switch (code) {
-    case 2: return Store((L(f.x2) * L(f.x2)) * L(f.x2));
-    case 3: return Store((L(f.x1) * L(f.x2)) * L(f.x3));
-    case 4: {
-        const double area = HeronArea(f);
-        return Store((L(f.x4) * L(area)) / 3);
-    }
-    case 7: return Store(((L(f.x1) * L(f.x1)) * L(pi)) * L(f.x2));
-    case 8:
-        f.x3 = Store(L(f.x3) / 3);
-        f.x4 = Store(std::sqrt(L(f.x1) * L(f.x2)) + (L(f.x1) + L(f.x2)));
-        return Store(L(f.x3) * L(f.x4));
-    case 9: return Store(((((4 * L(pi)) * L(f.x1)) * L(f.x1)) * L(f.x1)) / 3);
-    case 10: return Store(((L(f.x2) * L(f.x2)) * L(f.x2)) * kOctahedronFactor);
-    default: return std::nullopt;
+        case 2: return Store((L(f.x2) * L(f.x2)) * L(f.x2));
+        case 3: return Store((L(f.x1) * L(f.x2)) * L(f.x3));
+        case 4: {
+            const double area = HeronArea(f);
+            return Store((L(f.x4) * L(area)) / 3);
+        }
+        case 7: return Store(((L(f.x1) * L(f.x1)) * L(pi)) * L(f.x2));
+        case 8:
+            f.x3 = Store(L(f.x3) / 3);
+            f.x4 = Store(std::sqrt(L(f.x1) * L(f.x2)) + (L(f.x1) + L(f.x2)));
+            return Store(L(f.x3) * L(f.x4));
+        case 9: return Store(((((4 * L(pi)) * L(f.x1)) * L(f.x1)) * L(f.x1)) / 3);
+        case 10: return Store(((L(f.x2) * L(f.x2)) * L(f.x2)) * kOctahedronFactor);
+        default: return std::nullopt;
     }
 }
 
 // One field: its text to a stored double. Bad syntax stops only a field the formula reads.
 double ReadField(const std::string& text, int field, bool read) {
     const ScannedNumber scanned = ScanNumber(text);
-    if (!scanned.complete && read)
-        throw EConvertError(field, text);
-    if (scanned.overflowed)
-        throw EOverflow();
+    if (!scanned.complete && read) throw EConvertError(field, text);
+    if (scanned.overflowed) throw EOverflow();
     return Store(scanned.value);
 }
 
@@ -126,23 +122,18 @@ std::string ComputeAnswer(const std::array<std::string, 4>& texts, bool r1Checke
     f.x3 = ReadField(texts[2], 3, read & 0b0100);
     f.x4 = ReadField(texts[3], 4, read & 0b1000);
 
-    if (r1Checked)
-        figure = 1;
+    if (r1Checked) figure = 1;
     const double pi = nChecked ? kPiApproximate : kPiExact;
     const int decimals = nChecked ? 10 : 35;
 
     std::optional<double> result;
     if (prChecked)
-        if (auto perimeter = Perimeter(figure, f, pi))
-            result = perimeter;
+        if (auto perimeter = Perimeter(figure, f, pi)) result = perimeter;
     if (plChecked)
-        if (auto area = Area(figure, f, pi))
-            result = area;
+        if (auto area = Area(figure, f, pi)) result = area;
     if (obChecked)
-        if (auto volume = Volume(figure, f, pi))
-            result = volume;
+        if (auto volume = Volume(figure, f, pi)) result = volume;
     // No formula for this quantity and figure: there is no answer to show.
-    if (!result)
-        throw EInvalidOp();
+    if (!result) throw EInvalidOp();
     return FormatNumber(*result, kAnswerWidth, decimals);
 }

@@ -55,7 +55,9 @@ std::string Padded(const char* body, std::size_t length, int width) {
     return text;
 }
 
-std::string Padded(std::string_view body, int width) { return Padded(body.data(), body.size(), width); }
+std::string Padded(std::string_view body, int width) {
+    return Padded(body.data(), body.size(), width);
+}
 
 }  // namespace
 
@@ -72,9 +74,9 @@ std::string FormatNumber(long double value, int width, int decimals) {
     int exponent10 = 0;
     if (a >= 10) {
         for (;;) {
-            const int k = static_cast<int>((static_cast<std::int64_t>(BinaryExponent(a)) * 19728) >> 16);
-            if (k == 0)
-                break;
+            const int k =
+                static_cast<int>((static_cast<std::int64_t>(BinaryExponent(a)) * 19728) >> 16);
+            if (k == 0) break;
             a = ScalePowerOfTen(a, -k);
             exponent10 += k;
         }
@@ -128,8 +130,7 @@ std::string FormatNumber(long double value, int width, int decimals) {
         }
     }
     const int integerStart = s[0] == '1' ? 0 : 1;
-    if (negative)
-        *out++ = '-';
+    if (negative) *out++ = '-';
     out = std::copy(s + integerStart, s + exponent10 + 2, out);
     if (decimals > 0) {
         *out++ = '.';

@@ -14,27 +14,22 @@ constexpr int kLargestP3 = 9;
 
 long double ScaleUp(long double x, unsigned k) {
     x *= kPowersP1[k % 32];
-    if (const unsigned j = (k / 32) % 16; j != 0)
-        x *= kPowersP2[j];
-    if (const unsigned m = k / 512; m != 0)
-        x *= kPowersP3[m];
+    if (const unsigned j = (k / 32) % 16; j != 0) x *= kPowersP2[j];
+    if (const unsigned m = k / 512; m != 0) x *= kPowersP3[m];
     return x;
 }
 
 long double ScaleDown(long double x, unsigned k) {
     x /= kPowersP1[k % 32];
-    if (const unsigned j = (k / 32) % 16; j != 0)
-        x /= kPowersP2[j];
-    if (const unsigned m = k / 512; m != 0)
-        x /= kPowersP3[m];
+    if (const unsigned j = (k / 32) % 16; j != 0) x /= kPowersP2[j];
+    if (const unsigned m = k / 512; m != 0) x /= kPowersP3[m];
     return x;
 }
 
 }  // namespace
 
 long double ScalePowerOfTen(long double x, int k) {
-    if (k == 0)
-        return x;
+    if (k == 0) return x;
     // Beyond the tables' reach, 10^4608 at a time until the rest is in reach; a value that
     // has already reached 0 or infinity stays there, so this ends after a few steps.
     const long double limit = kPowersP3[kLargestP3];

@@ -37,7 +37,8 @@ public:
     bool Extended() const { return extended_; }
 
 private:
-    static constexpr std::uint64_t kLastExactStep = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+    static constexpr std::uint64_t kLastExactStep =
+        (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
     std::uint64_t small_ = 0;
     long double large_ = 0;
     bool extended_ = false;
@@ -62,13 +63,11 @@ ScannedNumber ScanNumber(std::string_view text) {
         --end;
     while (p != end && *p == ' ')
         ++p;
-    if (p == end)
-        return {0.0L, true, false};  // empty, or spaces only
+    if (p == end) return {0.0L, true, false};  // empty, or spaces only
 
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+') {
-        if (++p == end)
-            return {0.0L, false, false};
+        if (++p == end) return {0.0L, false, false};
     }
     DigitAccumulator m;
     while (p != end && IsDigit(*p))
@@ -85,20 +84,15 @@ ScannedNumber ScanNumber(std::string_view text) {
     if (p != end && (*p == 'E' || *p == 'e')) {
         ++p;
         const bool negativeExponent = p != end && *p == '-';
-        if (p != end && (*p == '-' || *p == '+'))
-            ++p;
-        if (p == end || !IsDigit(*p))
-            return Finish(m.Value(), false, m.Extended());
+        if (p != end && (*p == '-' || *p == '+')) ++p;
+        if (p == end || !IsDigit(*p)) return Finish(m.Value(), false, m.Extended());
         while (p != end && IsDigit(*p)) {
             exponent = exponent * 10 + (*p++ - '0');
-            if (exponent > kExponentCap)
-                exponent = kExponentCap;
+            if (exponent > kExponentCap) exponent = kExponentCap;
         }
-        if (negativeExponent)
-            exponent = -exponent;
+        if (negativeExponent) exponent = -exponent;
     }
-    if (p != end)
-        return Finish(m.Value(), false, m.Extended());
+    if (p != end) return Finish(m.Value(), false, m.Extended());
 
     const std::int64_t k = exponent - fractionDigits;
     long double value;
@@ -109,9 +103,9 @@ ScannedNumber ScanNumber(std::string_view text) {
     else
         value = ScalePowerOfTen(m.Value(), static_cast<int>(k));
     // A digit accumulation that overflowed has left its flag, whatever the scaling did after.
-    ScannedNumber scanned = Finish(value, true, m.Extended() || (k > kSafeScale && k < kScaleLimit));
-    if (negative)
-        scanned.value = -scanned.value;
+    ScannedNumber scanned =
+        Finish(value, true, m.Extended() || (k > kSafeScale && k < kScaleLimit));
+    if (negative) scanned.value = -scanned.value;
     return scanned;
 }
 
@@ -125,8 +119,7 @@ long double TextToNumber(std::string_view text) {
         orvanta::fpu::ClearFlags();
         scanned = orvanta::ScanNumber(text);
         orvanta::fpu::ClearFlags();
-        if (scanned.overflowed)
-            throw EOverflow();
+        if (scanned.overflowed) throw EOverflow();
     }
     return scanned.value;
 }

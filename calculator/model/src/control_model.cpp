@@ -69,7 +69,8 @@ void ControlModel::SetChecked(ControlId id, bool checked) {
     SetCheckedFlag(id, true);
     const ControlId parent = Definition(id).parent;
     for (const ControlDefinition& sibling : MainFormControls())
-        if (sibling.id != id && sibling.parent == parent && sibling.kind == ControlKind::RadioButton)
+        if (sibling.id != id && sibling.parent == parent &&
+            sibling.kind == ControlKind::RadioButton)
             SetCheckedFlag(sibling.id, false);
     RunOnClick(id);
 }

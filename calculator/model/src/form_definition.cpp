@@ -8,43 +8,104 @@ using F = FontKind;
 
 constexpr ControlDefinition Label(ControlId id, std::string_view name, int left, int top, int width,
                                   int height, std::string_view caption, FontKind font) {
-    return {.id = id, .name = name, .kind = K::Label, .parent = Orvanta, .left = left, .top = top,
-            .width = width, .height = height, .caption = caption, .font = font};
+    return {.id = id,
+            .name = name,
+            .kind = K::Label,
+            .parent = Orvanta,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = caption,
+            .font = font};
 }
 
 constexpr ControlDefinition Image(ControlId id, std::string_view name, int width, int height,
                                   bool visible = false) {
-    return {.id = id, .name = name, .kind = K::Image, .parent = Orvanta, .left = 480, .top = 192,
-            .width = width, .height = height, .caption = {}, .font = F::Form, .visible = visible};
+    return {.id = id,
+            .name = name,
+            .kind = K::Image,
+            .parent = Orvanta,
+            .left = 480,
+            .top = 192,
+            .width = width,
+            .height = height,
+            .caption = {},
+            .font = F::Form,
+            .visible = visible};
 }
 
 constexpr ControlDefinition Figure(ControlId id, std::string_view name, int top, int width,
                                    std::string_view caption, int tabOrder, bool enabled = true,
                                    bool checked = false) {
-    return {.id = id, .name = name, .kind = K::RadioButton, .parent = c, .left = 8, .top = top,
-            .width = width, .height = 17, .caption = caption, .font = F::Form, .enabled = enabled,
-            .checked = checked, .tabOrder = tabOrder, .tabStop = checked, .hasOnClick = true};
+    return {.id = id,
+            .name = name,
+            .kind = K::RadioButton,
+            .parent = c,
+            .left = 8,
+            .top = top,
+            .width = width,
+            .height = 17,
+            .caption = caption,
+            .font = F::Form,
+            .enabled = enabled,
+            .checked = checked,
+            .tabOrder = tabOrder,
+            .tabStop = checked,
+            .hasOnClick = true};
 }
 
 constexpr ControlDefinition Quantity(ControlId id, std::string_view name, int top,
                                      std::string_view caption, int tabOrder, bool checked = false) {
-    return {.id = id, .name = name, .kind = K::RadioButton, .parent = GroupBox1, .left = 8,
-            .top = top, .width = 113, .height = 17, .caption = caption, .font = F::Form,
-            .checked = checked, .tabOrder = tabOrder, .tabStop = checked, .hasOnClick = true};
+    return {.id = id,
+            .name = name,
+            .kind = K::RadioButton,
+            .parent = GroupBox1,
+            .left = 8,
+            .top = top,
+            .width = 113,
+            .height = 17,
+            .caption = caption,
+            .font = F::Form,
+            .checked = checked,
+            .tabOrder = tabOrder,
+            .tabStop = checked,
+            .hasOnClick = true};
 }
 
 constexpr ControlDefinition Button(ControlId id, std::string_view name, int top,
                                    std::string_view caption, int tabOrder) {
-    return {.id = id, .name = name, .kind = K::Button, .parent = Orvanta, .left = 24, .top = top,
-            .width = 75, .height = 25, .caption = caption, .font = F::Form, .tabOrder = tabOrder,
-            .tabStop = true, .handCursor = true, .hasOnClick = true};
+    return {.id = id,
+            .name = name,
+            .kind = K::Button,
+            .parent = Orvanta,
+            .left = 24,
+            .top = top,
+            .width = 75,
+            .height = 25,
+            .caption = caption,
+            .font = F::Form,
+            .tabOrder = tabOrder,
+            .tabStop = true,
+            .handCursor = true,
+            .hasOnClick = true};
 }
 
 constexpr ControlDefinition Edit(ControlId id, std::string_view name, int top, int tabOrder,
                                  bool visible = false) {
-    return {.id = id, .name = name, .kind = K::Edit, .parent = Orvanta, .left = 480, .top = top,
-            .width = 121, .height = 21, .caption = {}, .font = F::Form, .visible = visible,
-            .tabOrder = tabOrder, .tabStop = true};
+    return {.id = id,
+            .name = name,
+            .kind = K::Edit,
+            .parent = Orvanta,
+            .left = 480,
+            .top = top,
+            .width = 121,
+            .height = 21,
+            .caption = {},
+            .font = F::Form,
+            .visible = visible,
+            .tabOrder = tabOrder,
+            .tabStop = true};
 }
 
 // The build of the pictures takes their names from the Image rows of this table

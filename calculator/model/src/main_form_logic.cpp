@@ -24,7 +24,8 @@ const QuantitySwitch& QuantitySwitchOf(ControlId button) {
 }
 
 template <std::size_t N>
-const FormulaRow* FindRow(const std::array<FormulaRow, N>& rows, std::uint8_t code, Quantity quantity) {
+const FormulaRow* FindRow(const std::array<FormulaRow, N>& rows, std::uint8_t code,
+                          Quantity quantity) {
     for (const FormulaRow& row : rows)
         if (row.code == code && row.quantity == quantity) return &row;
     return nullptr;
@@ -35,14 +36,22 @@ const FormulaRow* FindRow(const std::array<FormulaRow, N>& rows, std::uint8_t co
 MainFormLogic::MainFormLogic(ControlModel& model) : model(model) {
     figure = 0;
     const std::array<std::pair<ControlId, void (MainFormLogic::*)()>, 16> handlers = {{
-        {Button3, &MainFormLogic::Button3Click}, {Button2, &MainFormLogic::Button2Click},
-        {Button1, &MainFormLogic::Button1Click}, {r2, &MainFormLogic::r2Click},
-        {r3, &MainFormLogic::r3Click},           {r4, &MainFormLogic::r4Click},
-        {r5, &MainFormLogic::r5Click},           {r6, &MainFormLogic::r6Click},
-        {r7, &MainFormLogic::r7Click},           {r8, &MainFormLogic::r8Click},
-        {r9, &MainFormLogic::r9Click},           {pr, &MainFormLogic::prClick},
-        {pl, &MainFormLogic::plClick},           {ob, &MainFormLogic::obClick},
-        {r1, &MainFormLogic::r1Click},           {r10, &MainFormLogic::r10Click},
+        {Button3, &MainFormLogic::Button3Click},
+        {Button2, &MainFormLogic::Button2Click},
+        {Button1, &MainFormLogic::Button1Click},
+        {r2, &MainFormLogic::r2Click},
+        {r3, &MainFormLogic::r3Click},
+        {r4, &MainFormLogic::r4Click},
+        {r5, &MainFormLogic::r5Click},
+        {r6, &MainFormLogic::r6Click},
+        {r7, &MainFormLogic::r7Click},
+        {r8, &MainFormLogic::r8Click},
+        {r9, &MainFormLogic::r9Click},
+        {pr, &MainFormLogic::prClick},
+        {pl, &MainFormLogic::plClick},
+        {ob, &MainFormLogic::obClick},
+        {r1, &MainFormLogic::r1Click},
+        {r10, &MainFormLogic::r10Click},
     }};
     for (const auto& [id, handler] : handlers)
         model.BindOnClick(id, [this, handler = handler] { (this->*handler)(); });
@@ -79,7 +88,8 @@ void MainFormLogic::SelectFigure(ControlId button) {
     figure = selected.code;
     ApplyFields(selected.fields);
     const auto show = [&](Quantity quantity) {
-        if (const FormulaRow* row = FindRow(kFigureFormulas, selected.code, quantity)) ApplyFormula(*row);
+        if (const FormulaRow* row = FindRow(kFigureFormulas, selected.code, quantity))
+            ApplyFormula(*row);
     };
     const bool perimeter = model.Checked(pr), area = model.Checked(pl), volume = model.Checked(ob);
     switch (selected.reading) {
@@ -107,7 +117,8 @@ void MainFormLogic::SwitchQuantity(ControlId button) {
         if (to.moveFor2) model.SetCaption(for2, *to.moveFor2);
         model.SetCaption(for1, to.moveFor1);
     }
-    for (std::size_t i = 0; i < kRecaptioned.size(); ++i) model.SetCaption(kRecaptioned[i], to.captions[i]);
+    for (std::size_t i = 0; i < kRecaptioned.size(); ++i)
+        model.SetCaption(kRecaptioned[i], to.captions[i]);
     for (std::size_t i = 0; i < kEnabledBySwitch.size(); ++i)
         model.SetEnabled(kEnabledBySwitch[i], to.enabled[i]);
     // Every picture is hidden and the row's one shown again; only the final values are seen.
@@ -122,8 +133,8 @@ void MainFormLogic::Button3Click() { CloseMainForm(); }
 void MainFormLogic::Button2Click() { ShowAboutModal(); }
 
 void MainFormLogic::Button1Click() {
-    const std::array<std::string, 4> texts = {model.Text(Edit1), model.Text(Edit2), model.Text(Edit3),
-                                              model.Text(Edit4)};
+    const std::array<std::string, 4> texts = {model.Text(Edit1), model.Text(Edit2),
+                                              model.Text(Edit3), model.Text(Edit4)};
     std::string answer;
     try {
         answer = ComputeAnswer(texts, model.Checked(r1), model.Checked(n), model.Checked(pr),

@@ -53,7 +53,8 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
         for (Property property : {Property::Caption, Property::Text, Property::Visible,
                                   Property::Enabled, Property::Checked})
             ShowProperty(control.id, property);
-    controlModel.SetObserver([this](ControlId id, Property property) { ShowProperty(id, property); });
+    controlModel.SetObserver(
+        [this](ControlId id, Property property) { ShowProperty(id, property); });
     controlModel.SetErrorDisplay(ReportError);
     ConnectControls();
 
@@ -200,9 +201,7 @@ bool TOrvanta::focusNextPrevChild(bool next) {
     return true;
 }
 
-void TOrvanta::MoveFocusTo(ControlId id, Qt::FocusReason reason) {
-    Control(id)->setFocus(reason);
-}
+void TOrvanta::MoveFocusTo(ControlId id, Qt::FocusReason reason) { Control(id)->setFocus(reason); }
 
 bool TOrvanta::eventFilter(QObject* watched, QEvent* event) {
     const auto id = ControlOf(watched);
@@ -226,7 +225,8 @@ bool TOrvanta::HandleKey(ControlId focused, const QKeyEvent& key) {
         if (target != focused) {
             MoveFocusTo(target, Qt::TabFocusReason);
             // A radio button the arrows land on becomes checked, as by a click.
-            if (Definition(target).kind == ControlKind::RadioButton && !controlModel.Checked(target))
+            if (Definition(target).kind == ControlKind::RadioButton &&
+                !controlModel.Checked(target))
                 controlModel.Click(target);
         }
         return true;

@@ -28,8 +28,8 @@ void CaptionedFrame::paintEvent(QPaintEvent*) {
     if (title().isEmpty()) return;
     const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
     painter.fillRect(caption, colours.color(QPalette::Window));
-    painter.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::WindowText));
+    painter.setPen(
+        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
