@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the optimised build (unit, window and end-to-end
 # tests), the same tests of the plain C++ parts under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short bounded run of the fuzzer, and the Debian package.
+# UndefinedBehaviorSanitizer, a short bounded run of the fuzzer, and the Debian package. Every
+# build treats a warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -27,18 +28,18 @@ run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
 }
 
 echo "== optimised build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON >/dev/null
 cmake --build build
 run_ctest build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON \
   -DORVANTA_SANITIZE=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build-asan
 run_ctest build-asan
 
 echo "== fuzzing (short run)"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++-14 -DORVANTA_FUZZ=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build-fuzz
 run_ctest build-fuzz
