@@ -8,7 +8,6 @@ FittedLabel::FittedLabel(const QFont& font, QColor textColor, QColor fillColor, 
     setFont(font);
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    SetCaption({});
 }
 
 void FittedLabel::SetCaption(const QString& text) {

@@ -8,6 +8,8 @@
 
 class FittedLabel : public QLabel {
 public:
+    // Its size comes with its first caption: measuring text is the costly part of building the
+    // window, so a label is measured once, for the caption the window gives it.
     FittedLabel(const QFont& font, QColor textColor, QColor fillColor, QWidget* parent);
 
     // Shows `text` and resizes to it; the left and top edges stay.
