@@ -11,6 +11,9 @@ packages=(
   libmpfr-dev libgmp-dev
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev libxtst-dev
+  libxcb1-dev
+  # the windows under real desktops: window managers, a session bus for xfwm4
+  xfwm4 icewm openbox
   clang-14 libclang-rt-14-dev
   # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, and Debian's Python client of it.
