@@ -107,7 +107,17 @@ void MainWindowTest::ExpectWidgetsShowModel(const std::string& step) {
                 EXPECT_EQ(label->text(), caption);
                 const QFontMetrics metrics(label->font());
                 const int width = metrics.horizontalAdvance(caption.isEmpty() ? " " : caption);
-                EXPECT_EQ(label->size(), QSize(width, metrics.height()));
+                // The formula strip keeps the design's text height, and for2 reaches as far
+                // right as its exponents stand.
+                const bool strip = control.id == ControlId::for1 || control.id == ControlId::for2;
+                const int height =
+                    strip ? std::max(metrics.height(), control.height) : metrics.height();
+                if (control.id == ControlId::for2) {
+                    EXPECT_GE(label->width(), width);
+                    EXPECT_EQ(label->height(), height);
+                } else {
+                    EXPECT_EQ(label->size(), QSize(width, height));
+                }
                 break;
             }
             case ControlKind::RadioButton: {
