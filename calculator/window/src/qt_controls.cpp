@@ -2,6 +2,7 @@
 
 #include "hint_timing.h"
 #include "image_control.h"
+#include "qt_answer_label.h"
 #include "qt_compact_caption_style.h"
 #include "qt_formula_strip.h"
 #include "qt_frame.h"
@@ -12,6 +13,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -28,6 +31,7 @@ QWidget* CreateLabel(const ControlDefinition& control, QWidget* parent) {
             Q_ASSERT(formula);
             return new ExponentLabel(font, text, fill, control.height, formula, parent);
         }
+        case ControlId::Label8: return new AnswerLabel(font, text, fill, parent);
         default: return new FittedLabel(font, text, fill, parent);
     }
 }
@@ -40,7 +44,11 @@ QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
         case ControlKind::RadioGroup: return new CaptionedFrame(parent);
         case ControlKind::RadioButton: return new ModelRadioButton(parent);
         case ControlKind::Button: return new QPushButton(parent);
-        case ControlKind::Edit: return new QLineEdit(parent);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(std::numeric_limits<int>::max());  // no limit: any text can be typed
+            return edit;
+        }
     }
     return nullptr;
 }
