@@ -12,8 +12,9 @@ packages=(
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev libxtst-dev
   libxcb1-dev
-  # the windows under real desktops: window managers, a session bus for xfwm4
-  xfwm4 icewm openbox
+  # The windows under real desktops: three window managers (xfwm4 with a session bus of its
+  # own, from dbus-daemon below) and Wayland (weston's headless backend, Qt's Wayland platform).
+  xfwm4 icewm openbox weston qt6-wayland
   clang-14 libclang-rt-14-dev
   # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, and Debian's Python client of it.
