@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "application_setup.h"
 #include "error_display.h"
+#include "fixed_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,6 +62,7 @@ void ShowStartupError(WindowBuilder step) {
                     QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    MakeFixedDialog(&box);
     box.exec();
 }
 
@@ -86,8 +88,18 @@ void DestroyWindows() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+int main(int, char* argv[]) {
+    // The program takes no arguments, so Qt's own command-line options (-platform, -reverse,
+    // -qwindowtitle, ...) are not read either; its environment variables still are. Qt keeps a
+    // reference to the count, so both live as long as the application object.
+    static int argumentCount = 1;
+    static char* arguments[] = {argv[0], nullptr};
+    // One scale for the whole window, the screen's dots per inch / 96, not rounded to a whole
+    // factor: at 120 dpi the window is 1.25 times its design. QT_SCALE_FACTOR_ROUNDING_POLICY
+    // still overrides it.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication application(argumentCount, arguments);
     ApplicationTitle();  // derived once, from the executable's file name
     PrepareApplication();
 
