@@ -1,5 +1,7 @@
 // Program entry: builds the main window and the about window, runs the event loop until the
-// main window closes, and exits with 0; 1 when a window cannot be built.
+// main window closes, and exits with 0; 1 when a window cannot be built. The about window,
+// hidden until About, is built right after the main window's first painting, so that the
+// program is on screen without waiting for it.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application_setup.h"
@@ -7,6 +9,7 @@
 #include "fixed_dialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 
 #include <cxxabi.h>
@@ -79,6 +82,36 @@ bool BuildWindow(WindowBuilder step) {
     }
 }
 
+// Runs a step once, just after the first painting of a window has been handled.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, void (*step)()) : QObject(window), step_(step) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    step_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void (*step_)();
+};
+
+void BuildAboutFormOrQuit() {
+    if (!BuildWindow(&CreateAboutForm)) QCoreApplication::exit(1);
+}
+
 void DestroyWindows() {
     delete Form2;
     Form2 = nullptr;
@@ -103,10 +136,11 @@ int main(int, char* argv[]) {
     ApplicationTitle();  // derived once, from the executable's file name
     PrepareApplication();
 
-    if (!BuildWindow(&CreateMainForm) || !BuildWindow(&CreateAboutForm)) {
+    if (!BuildWindow(&CreateMainForm)) {
         DestroyWindows();
         return 1;
     }
+    new AfterFirstPaint(Orvanta, &BuildAboutFormOrQuit);
     Orvanta->show();
     // Closing the main window (Exit, the close box, Alt+F4) closes the last window and so ends
     // the loop; nothing is asked and nothing is saved.
