@@ -1,15 +1,15 @@
 // Program entry: builds the main window and the about window, runs the event loop until the
 // main window closes, and exits with 0; 1 when a window cannot be built. The about window,
-// hidden until About, is built right after the main window's first painting, so that the
-// program is on screen without waiting for it.
+// hidden until About, is built right after the main window's first painting (or before the
+// first click or key), so that the program is on screen without waiting for it.
 #include "Unit1.h"
 #include "Unit2.h"
+#include "after_first_paint.h"
 #include "application_setup.h"
 #include "error_display.h"
 #include "fixed_dialog.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 
 #include <cxxabi.h>
@@ -82,32 +82,6 @@ bool BuildWindow(WindowBuilder step) {
     }
 }
 
-// Runs a step once, just after the first painting of a window has been handled.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, void (*step)()) : QObject(window), step_(step) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    step_();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void (*step_)();
-};
-
 void BuildAboutFormOrQuit() {
     if (!BuildWindow(&CreateAboutForm)) QCoreApplication::exit(1);
 }
@@ -140,7 +114,7 @@ int main(int, char* argv[]) {
         DestroyWindows();
         return 1;
     }
-    new AfterFirstPaint(Orvanta, &BuildAboutFormOrQuit);
+    RunAfterFirstPaint(Orvanta, &BuildAboutFormOrQuit);
     Orvanta->show();
     // Closing the main window (Exit, the close box, Alt+F4) closes the last window and so ends
     // the loop; nothing is asked and nothing is saved.
