@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
@@ -24,7 +26,11 @@ QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
         case ControlKind::RadioGroup: return new CaptionedFrame(parent);
         case ControlKind::RadioButton: return new ModelRadioButton(parent);
         case ControlKind::Button: return new QPushButton(parent);
-        case ControlKind::Edit: return new QLineEdit(parent);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit, not Qt's 32767
+            return edit;
+        }
     }
     return nullptr;
 }
