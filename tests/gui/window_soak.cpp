@@ -194,7 +194,6 @@ int WindowSoak::RunOnce(long run) {
     inactiveTicks_ = 0;
     boxTexts_.clear();
     history_.clear();
-    closedBy_.clear();
     input_.Reset();
     lastProgress_ = NowMs();
 
@@ -247,7 +246,13 @@ void WindowSoak::Tick() {
 
 QWidget* WindowSoak::ModalNow() const { return QApplication::activeModalWidget(); }
 
-QWindow* WindowSoak::KeyWindow() const { return QGuiApplication::focusWindow(); }
+// Where the keyboard goes. Headless, nothing gives the focus window back after a popup closes
+// (a desktop does: the popup only grabbed the keyboard), so Qt's active window stands in.
+QWindow* WindowSoak::KeyWindow() const {
+    if (QWindow* window = QGuiApplication::focusWindow()) return window;
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->windowHandle() : nullptr;
+}
 
 bool WindowSoak::Blocked(QWidget* window) const {
     QWidget* modal = ModalNow();
@@ -308,10 +313,14 @@ void WindowSoak::Check() {
         if (Form2->isVisible()) Fail("the about window is shown outside its modal run");
         CheckFocus();
     }
-    // The desktop activates a window that is shown (or shown again) a little later; it must.
-    QWidget* due = modal ? modal : Orvanta;
-    inactiveTicks_ = QApplication::activeWindow() == due || QApplication::activePopupWidget() ? 0 : inactiveTicks_ + 1;
-    if (inactiveTicks_ > 50) Fail(NameOf(due) + " does not become the active window");
+    // The main window takes the keys again soon after a modal run (the desktop's activation
+    // comes a little later). Qt's own idea of the active window may stay empty: when a popup
+    // opened before the activation arrived, Qt drops it for the widgets (a click brings it
+    // back). A modal window may stay inactive the same way.
+    inactiveTicks_ = modal || KeyWindow() == Orvanta->windowHandle() || QApplication::activePopupWidget()
+                         ? 0
+                         : inactiveTicks_ + 1;
+    if (inactiveTicks_ > 20) Fail("the main window does not become the active window again");
 }
 
 void WindowSoak::CheckFocus() {
@@ -373,7 +382,12 @@ void WindowSoak::Send(const Event& event) {
 void WindowSoak::Deliver(const Event& event) {
     switch (event.kind) {
         case Event::Press:
-            if (event.window) input_.Press(event.window, event.point, event.button);
+            if (!event.window) break;
+            // A click on a window Qt does not take as active activates it, as a desktop does.
+            if (!Blocked(event.window) && QApplication::activeWindow() != event.window &&
+                !QApplication::activePopupWidget())
+                event.window->activateWindow();
+            input_.Press(event.window, event.point, event.button);
             break;
         case Event::Release:
             if (event.window) input_.Release(event.window, event.point, event.button);

@@ -138,11 +138,10 @@ private:
     QPointer<QWidget> planContext_;  // the modal window (or none) a plan was made for
     QPointer<QWidget> pressedOn_;    // where the left button went down, when that was the last event
     FocusCause focusCause_ = FocusCause::Start;
-    long inactiveTicks_ = 0;          // checks in a row without the due window active
+    long inactiveTicks_ = 0;          // checks in a row without the main window active
     QPointer<QWidget> session_;      // the modal window seen last, and what it showed
     ModelSnapshot sessionSnapshot_;
     QString sessionText_;
     std::vector<std::string> boxTexts_;  // every error box's text in this run, in order
     std::deque<std::string> history_;
-    std::string closedBy_;
 };
