@@ -6,6 +6,7 @@
 #include "close_key.h"
 #include "error_report.h"
 #include "qt_look.h"
+#include "qt_press_cancel.h"
 #include "select_only_memo.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ TForm2::TForm2(QWidget* parent)
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { Button1Click(); }); });
+    (new PressCancelOnFocusLoss(this))->Watch(Button1);
 
     setTabOrder(Memo1, Button1);
 }

@@ -1,0 +1,34 @@
+#include "qt_press_cancel.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+void PressCancelOnFocusLoss::Watch(QAbstractButton* button) { button->installEventFilter(this); }
+
+bool PressCancelOnFocusLoss::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched == cancelled_) cancelled_ = nullptr;
+            break;
+        case QEvent::FocusOut:
+            // A popup (a context menu) takes the mouse for itself; Qt keeps the press then.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+                static_cast<QAbstractButton*>(watched)->isDown())
+                cancelled_ = watched;
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (watched != cancelled_) break;
+            if (event->type() == QEvent::MouseButtonRelease &&
+                !(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+                cancelled_ = nullptr;
+            return true;
+        default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
