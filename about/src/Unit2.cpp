@@ -149,7 +149,8 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Enter presses the focused button only; in the memo it changes nothing.
-            if (focusWidget() == Button1 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            if (focusWidget() == Button1 &&
+                (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
                 Button1->click();
             event->accept();
             return;

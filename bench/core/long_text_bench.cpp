@@ -1,6 +1,7 @@
 // "Вычислить" with field texts up to a megabyte, each kind over sizes from 1 KiB to 1 MiB (the
 // fitted complexity shows the conversion stays linear), beside the same press with short texts:
-//   core_bench --benchmark_filter=LongText --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//   core_bench --benchmark_filter=LongText --benchmark_repetitions=10
+//   --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -21,9 +22,11 @@ std::string Press(const std::array<std::string, 4>& texts) {
 }
 
 void Run(benchmark::State& state, const std::array<std::string, 4>& texts) {
-    for (auto _ : state) benchmark::DoNotOptimize(Press(texts));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Press(texts));
     std::size_t bytes = 0;
-    for (const std::string& text : texts) bytes += text.size();
+    for (const std::string& text : texts)
+        bytes += text.size();
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes));
     state.SetComplexityN(state.range(0));
 }
@@ -48,13 +51,26 @@ void BM_LongTextNumberInSpaces(benchmark::State& state) {
 
 // The radius is a number of that many digits (its value tiny: 0.000...1).
 void BM_LongTextManyDigits(benchmark::State& state) {
-    Run(state, {"0." + std::string(static_cast<std::size_t>(state.range(0)), '0') + "1", "", "", ""});
+    Run(state,
+        {"0." + std::string(static_cast<std::size_t>(state.range(0)), '0') + "1", "", "", ""});
 }
 
 }  // namespace
 
 BENCHMARK(BM_LongTextShortFields)->Arg(1);
-BENCHMARK(BM_LongTextJunkInTheRadius)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
-BENCHMARK(BM_LongTextJunkInAnUnreadField)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
-BENCHMARK(BM_LongTextNumberInSpaces)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
-BENCHMARK(BM_LongTextManyDigits)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
+BENCHMARK(BM_LongTextJunkInTheRadius)
+    ->RangeMultiplier(32)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LongTextJunkInAnUnreadField)
+    ->RangeMultiplier(32)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LongTextNumberInSpaces)
+    ->RangeMultiplier(32)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LongTextManyDigits)
+    ->RangeMultiplier(32)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);

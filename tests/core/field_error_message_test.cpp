@@ -41,7 +41,8 @@ TEST(FieldErrorMessage, ControlCharactersShowAsReplacementCharacters) {
     const std::string message = FieldErrorMessage("Радиус (R)", text);
     EXPECT_EQ(message, "В поле «Радиус (R)» не число: «1�2�3��»");
     EXPECT_EQ(std::string(EConvertError(1, text).what()), "В поле «Edit1» не число: «1�2�3��»");
-    EXPECT_EQ(FieldErrorMessage("a", Repeat(std::string(1, '\0'), 41)), "В поле «a» не число: «" + Repeat("�", 40) + "…»");
+    EXPECT_EQ(FieldErrorMessage("a", Repeat(std::string(1, '\0'), 41)),
+              "В поле «a» не число: «" + Repeat("�", 40) + "…»");
 }
 
 TEST(FieldErrorMessage, ConvertErrorUsesTheFieldName) {

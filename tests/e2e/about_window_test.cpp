@@ -208,7 +208,8 @@ private slots:
             if (how == "click") QTest::mouseClick(form->Button1, Qt::LeftButton);
             if (how == "space") QTest::keyClick(form->Button1, Qt::Key_Space);
             if (how == "enter") QTest::keyClick(form->Button1, Qt::Key_Return);
-            if (how == "keypad enter") QTest::keyClick(form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+            if (how == "keypad enter")
+                QTest::keyClick(form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
         });
         QCOMPARE(result, mrCancel);
         QVERIFY(!form->isVisible());

@@ -17,6 +17,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <sys/wait.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +25,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -62,7 +62,9 @@ unsigned Seed() {
 
 struct Rect {
     int x, y, width, height;
-    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool Contains(int px, int py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
 };
 
 // The program's windows on the screen: mapped children of the root.
@@ -77,12 +79,15 @@ std::vector<TopLevel> MappedTopLevels(Display* display) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
             continue;
-        found.push_back({children[i], {attributes.x, attributes.y, attributes.width, attributes.height},
+        found.push_back({children[i],
+                         {attributes.x, attributes.y, attributes.width, attributes.height},
                          attributes.override_redirect != 0});
     }
     if (children) XFree(children);
@@ -103,7 +108,8 @@ protected:
         int event = 0, error = 0, major = 0, minor = 0;
         ASSERT_TRUE(XTestQueryExtension(display_, &event, &error, &major, &minor)) << "no XTEST";
         // Qt answers a ping to the root window for those who select StructureNotify there.
-        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask | StructureNotifyMask);
+        XSelectInput(display_, DefaultRootWindow(display_),
+                     SubstructureNotifyMask | StructureNotifyMask);
         XSync(display_, False);
     }
     void TearDown() override {
@@ -114,7 +120,8 @@ protected:
     // Starts a fresh instance and waits for its main window.
     void Start() {
         exitCode_.reset();
-        pid_ = xwindow::Spawn({programPath}, {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+        pid_ = xwindow::Spawn(
+            {programPath}, {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
         const auto mapped = xwindow::WaitForMappedWindow(display_, pid_, kTitle, 60s);
         ASSERT_TRUE(mapped) << "no window titled \"" << kTitle << "\" was mapped";
         main_ = *mapped;
@@ -152,7 +159,8 @@ protected:
                 XEvent reply;
                 XNextEvent(display_, &reply);
                 if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
-                    static_cast<Atom>(reply.xclient.data.l[0]) == ping && reply.xclient.data.l[1] == stamp)
+                    static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
+                    reply.xclient.data.l[1] == stamp)
                     return true;
             }
             if (Ended()) return false;
@@ -197,10 +205,12 @@ protected:
         do {
             XSync(display_, False);
             pixels.clear();
-            if (XImage* image = XGetImage(display_, main_, kAnswerLeft, kAnswerTop, kMainWidth - kAnswerLeft,
-                                          kAnswerHeight, AllPlanes, ZPixmap)) {
+            if (XImage* image =
+                    XGetImage(display_, main_, kAnswerLeft, kAnswerTop, kMainWidth - kAnswerLeft,
+                              kAnswerHeight, AllPlanes, ZPixmap)) {
                 for (int y = 0; y < kAnswerHeight; ++y)
-                    for (int x = 0; x < kMainWidth - kAnswerLeft; ++x) pixels.push_back(XGetPixel(image, x, y));
+                    for (int x = 0; x < kMainWidth - kAnswerLeft; ++x)
+                        pixels.push_back(XGetPixel(image, x, y));
                 XDestroyImage(image);
             }
             if (expected.empty() ? !Blank(pixels) : pixels == expected) break;
@@ -237,8 +247,10 @@ protected:
                 if (top.window != main_) others.push_back(top);
             if (others.empty()) return;
             for (const TopLevel& top : others) {
-                if (top.overrideRedirect) Key(XK_Escape);
-                else xwindow::RequestClose(display_, top.window);
+                if (top.overrideRedirect)
+                    Key(XK_Escape);
+                else
+                    xwindow::RequestClose(display_, top.window);
             }
             XSync(display_, False);
             std::this_thread::sleep_for(100ms);
@@ -269,9 +281,10 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
     std::mt19937 random(Seed());
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    static constexpr KeySym kKeys[] = {XK_Tab, XK_Left, XK_Right, XK_Up, XK_Down, XK_space, XK_Return,
-                                       XK_KP_Enter, XK_Escape, XK_BackSpace, XK_comma, XK_minus,
-                                       XK_period, XK_e, XK_Delete, XK_Home, XK_End};
+    static constexpr KeySym kKeys[] = {XK_Tab,   XK_Left,   XK_Right,    XK_Up,     XK_Down,
+                                       XK_space, XK_Return, XK_KP_Enter, XK_Escape, XK_BackSpace,
+                                       XK_comma, XK_minus,  XK_period,   XK_e,      XK_Delete,
+                                       XK_Home,  XK_End};
     static constexpr char kTyped[] = "0123456789,.-eE abcxyz";
     long events = 0, pings = 0, restarts = 0;
     // An input that may press Exit since the ping before last (a ping can still be answered
@@ -283,7 +296,8 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
         // Somewhere in one of the program's windows (or the bare screen now and then).
         const std::vector<TopLevel> windows = MappedTopLevels(display_);
         Rect area{0, 0, 1024, 768};
-        if (!windows.empty() && !chance(0.03)) area = windows[static_cast<std::size_t>(below(static_cast<int>(windows.size())))].area;
+        if (!windows.empty() && !chance(0.03))
+            area = windows[static_cast<std::size_t>(below(static_cast<int>(windows.size())))].area;
         int x = area.x + below(area.width), y = area.y + below(area.height);
         const bool onLink = Rect{kAboutLeft + 64, kAboutTop + 86, 140, 42}.Contains(x, y);
         const int roll = below(100);
@@ -293,8 +307,10 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
             const bool press = !held_[button];
             Button(button, press);
             if (button == 1 && press) pressX = x, pressY = y;
-            const Rect exitButton{kMainLeft + kExitLeft, kMainTop + kExitTop, kExitWidth, kExitHeight};
-            if (button == 1 && !press && exitButton.Contains(x, y) && exitButton.Contains(pressX, pressY))
+            const Rect exitButton{kMainLeft + kExitLeft, kMainTop + kExitTop, kExitWidth,
+                                  kExitHeight};
+            if (button == 1 && !press && exitButton.Contains(x, y) &&
+                exitButton.Contains(pressX, pressY))
                 couldExit = true;
         } else if (roll < 45) {
             Move(x, y);
@@ -307,8 +323,11 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
             const int length = 1 + below(10);
             for (int i = 0; i < length; ++i) {
                 const char c = kTyped[below(static_cast<int>(sizeof kTyped - 1))];
-                const KeySym symbol = c == ' ' ? XK_space : c == ',' ? XK_comma : c == '.' ? XK_period
-                                    : c == '-' ? XK_minus : static_cast<KeySym>(c);
+                const KeySym symbol = c == ' '   ? XK_space
+                                      : c == ',' ? XK_comma
+                                      : c == '.' ? XK_period
+                                      : c == '-' ? XK_minus
+                                                 : static_cast<KeySym>(c);
                 Key(symbol, c >= 'A' && c <= 'Z');
                 couldExit |= c == ' ';
             }
@@ -327,8 +346,10 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
             // Not answering: only because it ended, by its own Exit, with 0.
             const std::optional<int> code = Ended();
             ASSERT_TRUE(code) << "the program stopped answering after " << events << " events";
-            ASSERT_EQ(*code, 0) << "the program ended with " << *code << " after " << events << " events";
-            ASSERT_TRUE(couldExit || couldExitBefore) << "the program ended without Exit being pressed";
+            ASSERT_EQ(*code, 0) << "the program ended with " << *code << " after " << events
+                                << " events";
+            ASSERT_TRUE(couldExit || couldExitBefore)
+                << "the program ended without Exit being pressed";
             ReleaseButtons();
             ++restarts;
             ASSERT_NO_FATAL_FAILURE(Start());
@@ -345,12 +366,14 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
     ASSERT_NO_FATAL_FAILURE(CloseEverythingButTheMainWindow());
 
     ComputeKnownAnswer();
-    EXPECT_EQ(AnswerPixels(reference), reference) << "the answer of the known Compute reads differently";
-    std::printf("x soak: %ld events in %d s, %ld pings answered, %ld restarts after Exit\n", events, Seconds(),
-                pings, restarts);
+    EXPECT_EQ(AnswerPixels(reference), reference)
+        << "the answer of the known Compute reads differently";
+    std::printf("x soak: %ld events in %d s, %ld pings answered, %ld restarts after Exit\n", events,
+                Seconds(), pings, restarts);
 
     xwindow::RequestClose(display_, main_);
-    EXPECT_EQ(xwindow::WaitForExit(pid_, 30s), 0) << "the close request did not end it with exit code 0";
+    EXPECT_EQ(xwindow::WaitForExit(pid_, 30s), 0)
+        << "the close request did not end it with exit code 0";
     pid_ = -1;
 }
 

@@ -12,8 +12,8 @@
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 // Half the mutations are libFuzzer's own, half go to the marker segments.
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
     if (seed % 2) return LLVMFuzzerMutate(data, size, maxSize);
     return MutateJpegSegments(data, size, maxSize, seed / 2);
 }
@@ -31,15 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const RgbBitmap bitmap = DecodeJpeg(jpeg);
         if (!headerRead || bitmap.size != header)
             __builtin_trap();  // decoded, but not as large as its header says
-        if (bitmap.size.width < 1 || bitmap.size.height < 1 || bitmap.size.width > kMaxPictureSide ||
-            bitmap.size.height > kMaxPictureSide ||
-            bitmap.pixels.size() != static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height * 3)
+        if (bitmap.size.width < 1 || bitmap.size.height < 1 ||
+            bitmap.size.width > kMaxPictureSide || bitmap.size.height > kMaxPictureSide ||
+            bitmap.pixels.size() !=
+                static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height * 3)
             __builtin_trap();
 
         FigurePicture picture("fuzz", jpeg);
         const RgbBitmap drawn = picture.Draw({121, 121});
         if (drawn.size.width > 121 || drawn.size.height > 121 ||
-            drawn.pixels.size() != static_cast<std::size_t>(drawn.size.width) * drawn.size.height * 3)
+            drawn.pixels.size() !=
+                static_cast<std::size_t>(drawn.size.width) * drawn.size.height * 3)
             __builtin_trap();
     } catch (const JpegError&) {
     }

@@ -7,4 +7,5 @@
 #include <cstdint>
 
 // Mutates `data` (of `size` bytes, room for `maxSize`) in place; returns the new size.
-std::size_t MutateJpegSegments(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed);
+std::size_t MutateJpegSegments(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                               unsigned seed);

@@ -29,7 +29,8 @@ TEST(LongPaste, AMegabyteArrivesWholeAndComputeNamesTheField) {
     EXPECT_EQ(window.Model().Text(ControlId::Edit1).size(), std::size_t{1 << 20});
 
     QTest::keyClick(window.Button1, Qt::Key_Space);
-    EXPECT_EQ(boxes, std::vector<std::string>{"В поле «Радиус (R)» не число: «" + std::string(40, 'x') + "…»."});
+    EXPECT_EQ(boxes, std::vector<std::string>{"В поле «Радиус (R)» не число: «" +
+                                              std::string(40, 'x') + "…»."});
     SetErrorBox({});
 }
 

@@ -35,7 +35,8 @@ protected:
     static void WhenModalActive(const std::function<void(QWidget*)>& answer, bool& answered) {
         QTimer::singleShot(0, [answer, &answered] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; })) {
+            if (!modal ||
+                !QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; })) {
                 if (modal) modal->close();
                 return;
             }
@@ -50,8 +51,9 @@ protected:
 TEST_F(ModalReturnTest, AfterTheAboutWindowClosesTheMainWindowIsActiveWithItsFocus) {
     window.Button2->setFocus();
     bool answered = false;
-    WhenModalActive([](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier); },
-                    answered);
+    WhenModalActive(
+        [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier); },
+        answered);
     QTest::keyClick(window.Button2, Qt::Key_Space);
     ASSERT_TRUE(answered) << "the about window did not come up active";
     EXPECT_FALSE(Form2->isVisible());

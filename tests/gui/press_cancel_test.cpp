@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(PressCancelTest, ARadioButtonLeftByTheArrowKeysIsNotCheckedBehindTheFocus) {
-    QTest::mouseClick(window.ob, Qt::LeftButton, Qt::NoModifier, QPoint(6, window.ob->height() / 2));
+    QTest::mouseClick(window.ob, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, window.ob->height() / 2));
     ASSERT_TRUE(window.r7->isEnabled());  // volume: the cylinder and the truncated pyramid
     PressKeyRelease(window.r7, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), window.r8);

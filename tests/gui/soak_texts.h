@@ -9,7 +9,8 @@
 
 class SoakTexts {
 public:
-    SoakTexts(std::mt19937_64& random, std::size_t maxBytes) : random_(random), maxBytes_(maxBytes) {}
+    SoakTexts(std::mt19937_64& random, std::size_t maxBytes)
+        : random_(random), maxBytes_(maxBytes) {}
 
     // A number the calculator reads: "2", "12,5", " 3 ", "1.5e1", "1e400" (too large) ...
     QString GoodNumber();
@@ -22,7 +23,9 @@ public:
     QString Pasted();
 
 private:
-    std::size_t Below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+    std::size_t Below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
     QString Long();
 
     std::mt19937_64& random_;

@@ -6,7 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
-void UserInput::Mouse(QWidget* window, QPoint local, Qt::MouseButton button, bool press, bool move) {
+void UserInput::Mouse(QWidget* window, QPoint local, Qt::MouseButton button, bool press,
+                      bool move) {
     QWindow* handle = window->windowHandle();
     if (!handle) return;
     gapSeed_ = gapSeed_ * 1103515245u + 12345u;
@@ -29,14 +30,18 @@ void UserInput::Release(QWidget* window, QPoint local, Qt::MouseButton button) {
     Mouse(window, local, button, false, false);
 }
 
-void UserInput::Move(QWidget* window, QPoint local) { Mouse(window, local, Qt::NoButton, false, true); }
+void UserInput::Move(QWidget* window, QPoint local) {
+    Mouse(window, local, Qt::NoButton, false, true);
+}
 
-void UserInput::Key(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+void UserInput::Key(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    const QString& text) {
     if (!window) return;
     QPointer<QWindow> alive(window);
     qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
     // The press may have closed or destroyed the window (Alt+F4); the release goes nowhere then.
-    if (alive && alive->isVisible()) qt_handleKeyEvent(alive, QEvent::KeyRelease, key, modifiers, text);
+    if (alive && alive->isVisible())
+        qt_handleKeyEvent(alive, QEvent::KeyRelease, key, modifiers, text);
 }
 
 void UserInput::RequestClose(QWidget* window) {

@@ -18,7 +18,8 @@ public:
     void Release(QWidget* window, QPoint local, Qt::MouseButton button);
     void Move(QWidget* window, QPoint local);
     // Press and release of one key on the window that has the keyboard focus.
-    void Key(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {});
+    void Key(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             const QString& text = {});
     // What a window manager sends for the close box; a window under a modal one ignores it,
     // as Qt's own handling of the platform's close requests does.
     void RequestClose(QWidget* window);

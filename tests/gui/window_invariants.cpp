@@ -13,7 +13,6 @@
 
 namespace {
 
-
 std::string Named(const ControlDefinition& control, std::string_view what) {
     return std::string(control.name) + ": " + std::string(what);
 }
@@ -33,14 +32,17 @@ std::string WidgetDisagrees(const TOrvanta& window, const ControlDefinition& con
             const QString caption = ToQString(state.caption);
             if (label->text() != caption) return Named(control, "caption differs");
             const QFontMetrics metrics(label->font());
-            const int width = metrics.horizontalAdvance(caption.isEmpty() ? QStringLiteral(" ") : caption);
-            if (label->size() != QSize(width, metrics.height())) return Named(control, "not sized to its text");
+            const int width =
+                metrics.horizontalAdvance(caption.isEmpty() ? QStringLiteral(" ") : caption);
+            if (label->size() != QSize(width, metrics.height()))
+                return Named(control, "not sized to its text");
             return {};
         }
         case ControlKind::RadioButton:
         case ControlKind::Button: {
             const auto* button = static_cast<const QAbstractButton*>(widget);
-            if (button->text() != ToQString(state.caption)) return Named(control, "caption differs");
+            if (button->text() != ToQString(state.caption))
+                return Named(control, "caption differs");
             if (control.kind == ControlKind::RadioButton && button->isChecked() != state.checked)
                 return Named(control, "checked differs");
             break;
@@ -72,7 +74,8 @@ int CheckedIn(const ControlModel& model, ControlId parent) {
 
 std::string WidgetsDisagreeWithModel(const TOrvanta& window) {
     for (const ControlDefinition& control : MainFormControls())
-        if (std::string problem = WidgetDisagrees(window, control); !problem.empty()) return problem;
+        if (std::string problem = WidgetDisagrees(window, control); !problem.empty())
+            return problem;
     return {};
 }
 
@@ -80,12 +83,14 @@ std::string ModelRulesBroken(const TOrvanta& window) {
     const ControlModel& model = window.Model();
     int pictures = 0;
     for (const ControlDefinition& control : MainFormControls())
-        if (control.kind == ControlKind::Image) pictures += window.Control(control.id)->isVisibleTo(&window);
+        if (control.kind == ControlKind::Image)
+            pictures += window.Control(control.id)->isVisibleTo(&window);
     if (pictures != 1) return std::to_string(pictures) + " pictures shown";
     for (ControlId group : {ControlId::c, ControlId::GroupBox1, ControlId::Orvanta})
         if (CheckedIn(model, group) != 1)
             return std::to_string(CheckedIn(model, group)) + " buttons checked in the group of " +
-                   (group == ControlId::Orvanta ? std::string("n and t") : std::string(Definition(group).name));
+                   (group == ControlId::Orvanta ? std::string("n and t")
+                                                : std::string(Definition(group).name));
     using enum ControlId;
     constexpr ControlId kByCode[] = {ControlId::Orvanta, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10};
     const bool startValue = figure == 0 && model.Checked(ControlId::r1);

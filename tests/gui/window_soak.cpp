@@ -30,7 +30,8 @@ constexpr std::size_t kHistoryLength = 40;
 constexpr QPoint kAboutPlace(208, 141);
 
 std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 std::string NameOf(const QWidget* widget) {
@@ -46,8 +47,10 @@ std::string Shown(const QString& whole) {
     const QString text = whole.size() <= 64 ? whole : whole.left(24);
     std::string shown = "\"";
     for (QChar c : text) {
-        if (c.unicode() < 32) shown += "\\x" + QString::number(c.unicode(), 16).rightJustified(2, u'0').toStdString();
-        else shown += QString(c).toStdString();
+        if (c.unicode() < 32)
+            shown += "\\x" + QString::number(c.unicode(), 16).rightJustified(2, u'0').toStdString();
+        else
+            shown += QString(c).toStdString();
     }
     shown += "\"";
     if (whole.size() > 64) shown += "... (" + std::to_string(whole.size()) + " characters)";
@@ -137,7 +140,9 @@ std::string WindowSoak::Event::Describe() const {
         return " at (" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ") of " +
                NameOf(window) + " [" + (at ? NameOf(at) : "no control") + "]";
     };
-    const char* name = button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
+    const char* name = button == Qt::LeftButton    ? "left"
+                       : button == Qt::RightButton ? "right"
+                                                   : "middle";
     switch (kind) {
         case Press: return std::string("press ") + name + where();
         case Release: return std::string("release ") + name + where();
@@ -160,17 +165,21 @@ WindowSoak::WindowSoak(const SoakOptions& options)
 
 WindowSoak::~WindowSoak() = default;
 
-double WindowSoak::SecondsSinceProgress() const { return (NowMs() - lastProgress_.load()) / 1000.0; }
+double WindowSoak::SecondsSinceProgress() const {
+    return (NowMs() - lastProgress_.load()) / 1000.0;
+}
 
 std::string WindowSoak::Where() const {
     std::string text = "seed " + std::to_string(options_.seed) + ", run " + std::to_string(run_) +
                        ", event " + std::to_string(runEvents_) + " of the run; the last events:\n";
-    for (const std::string& line : history_) text += "    " + line + "\n";
+    for (const std::string& line : history_)
+        text += "    " + line + "\n";
     return text;
 }
 
 int WindowSoak::Run() {
-    deadline_ = Clock::now() + std::chrono::milliseconds(static_cast<long>(options_.seconds * 1000));
+    deadline_ =
+        Clock::now() + std::chrono::milliseconds(static_cast<long>(options_.seconds * 1000));
     if (options_.onlyRun >= 0) return RunOnce(options_.onlyRun);
     for (long run = 0; run == 0 || Clock::now() < deadline_; ++run)
         if (const int code = RunOnce(run); code != 0) return code;
@@ -220,7 +229,11 @@ int WindowSoak::RunOnce(long run) {
 void WindowSoak::ScheduleTick() {
     const long generation = generation_;
     QMetaObject::invokeMethod(
-        this, [this, generation] { if (generation == generation_) Tick(); }, Qt::QueuedConnection);
+        this,
+        [this, generation] {
+            if (generation == generation_) Tick();
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowSoak::Tick() {
@@ -231,9 +244,12 @@ void WindowSoak::Tick() {
     const bool over = runEvents_ >= budget_ || Clock::now() >= deadline_;
     if (over) allowClose_ = true;
     if (over && plan_.empty()) {
-        if (QWidget* modal = ModalNow()) PlanAnswer(modal);
-        else if (QApplication::activePopupWidget()) PlanKey(Qt::Key_Escape);
-        else PlanClose();
+        if (QWidget* modal = ModalNow())
+            PlanAnswer(modal);
+        else if (QApplication::activePopupWidget())
+            PlanKey(Qt::Key_Escape);
+        else
+            PlanClose();
     }
     Event event = NextEvent();
     // Runs that may not end by chance draw again where an event could close the main window.
@@ -281,8 +297,10 @@ void WindowSoak::Check() {
                 ++figures_.errorBoxes;
                 sessionText_ = box->text();
                 boxTexts_.push_back(box->text().toStdString());
-                if (box->windowTitle().toStdString() != ApplicationTitle()) Fail("the error box's caption");
-                if (box->icon() != QMessageBox::Critical || box->standardButtons() != QMessageBox::Ok)
+                if (box->windowTitle().toStdString() != ApplicationTitle())
+                    Fail("the error box's caption");
+                if (box->icon() != QMessageBox::Critical ||
+                    box->standardButtons() != QMessageBox::Ok)
                     Fail("the error box has not the error icon and OK alone");
             } else {
                 Fail("an unexpected modal window: " + NameOf(modal));
@@ -317,9 +335,10 @@ void WindowSoak::Check() {
     // comes a little later). Qt's own idea of the active window may stay empty: when a popup
     // opened before the activation arrived, Qt drops it for the widgets (a click brings it
     // back). A modal window may stay inactive the same way.
-    inactiveTicks_ = modal || KeyWindow() == Orvanta->windowHandle() || QApplication::activePopupWidget()
-                         ? 0
-                         : inactiveTicks_ + 1;
+    inactiveTicks_ =
+        modal || KeyWindow() == Orvanta->windowHandle() || QApplication::activePopupWidget()
+            ? 0
+            : inactiveTicks_ + 1;
     if (inactiveTicks_ > 20) Fail("the main window does not become the active window again");
 }
 
@@ -331,7 +350,8 @@ void WindowSoak::CheckFocus() {
     const ControlModel& model = Orvanta->Model();
     if (!CanFocus(model, *id)) Fail("the focus is on " + NameOf(focus) + ", hidden or disabled");
     const ControlDefinition& control = Definition(*id);
-    const bool clickable = control.kind == ControlKind::RadioButton || control.kind == ControlKind::Button;
+    const bool clickable =
+        control.kind == ControlKind::RadioButton || control.kind == ControlKind::Button;
     // Besides the tab stops and edits: a button the mouse went down on without a click, and a
     // control of the window itself that the arrow keys moved to (a frame, for one).
     const bool allowed = IsTabStop(model, *id) || control.kind == ControlKind::Edit ||
@@ -348,7 +368,8 @@ void WindowSoak::Send(const Event& event) {
     if (history_.size() > kHistoryLength) history_.pop_front();
     if (trace_)
         std::fprintf(stderr, "%s   (focus %s, active %s)\n", history_.back().c_str(),
-                     NameOf(QApplication::focusWidget()).c_str(), NameOf(QApplication::activeWindow()).c_str());
+                     NameOf(QApplication::focusWidget()).c_str(),
+                     NameOf(QApplication::activeWindow()).c_str());
 
     Before before;
     before.label8 = Orvanta->Label8->text();
@@ -361,7 +382,8 @@ void WindowSoak::Send(const Event& event) {
     QPointer<QWidget> pressTarget;
     // While another button is held, the widget it went down on takes every mouse event.
     if (event.kind == Event::Press && event.button == Qt::LeftButton && event.window &&
-        input_.Held() == Qt::NoButton && !Blocked(event.window) && !QApplication::activePopupWidget())
+        input_.Held() == Qt::NoButton && !Blocked(event.window) &&
+        !QApplication::activePopupWidget())
         pressTarget = event.window->childAt(event.point);
     const bool replacesAll = event.pasteInto && event.pasteInto->hasFocus() &&
                              event.pasteInto->selectedText() == event.pasteInto->text() &&
@@ -402,8 +424,10 @@ void WindowSoak::Deliver(const Event& event) {
             if (event.clipboard) {
                 QGuiApplication::clipboard()->setText(*event.clipboard);
                 ++figures_.pastes;
-                figures_.longestPaste = std::max<long>(figures_.longestPaste, event.clipboard->size());
-                figures_.pastedMegabytes += static_cast<double>(event.clipboard->toUtf8().size()) / (1 << 20);
+                figures_.longestPaste =
+                    std::max<long>(figures_.longestPaste, event.clipboard->size());
+                figures_.pastedMegabytes +=
+                    static_cast<double>(event.clipboard->toUtf8().size()) / (1 << 20);
             }
             input_.Key(KeyWindow(), event.key, event.modifiers, event.text);
             break;
@@ -422,22 +446,28 @@ WindowSoak::Prediction WindowSoak::Predict(const Event& event) {
             clicked = event.window->childAt(event.point);
             // A release right after the press on the same button clicks it; after other events
             // in between it may still (the button stays down meanwhile).
-            how = pressedOn_ && clicked == pressedOn_ && input_.Held() == Qt::LeftButton ? Effect::Surely
-                                                                                          : Effect::Maybe;
+            how = pressedOn_ && clicked == pressedOn_ && input_.Held() == Qt::LeftButton
+                      ? Effect::Surely
+                      : Effect::Maybe;
             break;
         case Event::Close:
             if (!event.window || Blocked(event.window) || !event.window->isVisible()) break;
-            if (event.window == Orvanta) p.closesMain = Effect::Surely;
-            else if (event.window == Form2) p.closesAbout = Effect::Surely;
-            else if (qobject_cast<QMessageBox*>(event.window)) p.closesBox = Effect::Surely;
+            if (event.window == Orvanta)
+                p.closesMain = Effect::Surely;
+            else if (event.window == Form2)
+                p.closesAbout = Effect::Surely;
+            else if (qobject_cast<QMessageBox*>(event.window))
+                p.closesBox = Effect::Surely;
             break;
         case Event::Key: {
             QWidget* top = WidgetOf(KeyWindow());
             if (!top || Blocked(top)) break;
             QWidget* focus = top->focusWidget();
             if (event.key == Qt::Key_F4 && event.modifiers == Qt::AltModifier) {
-                if (top == Orvanta) p.closesMain = Effect::Surely;
-                else if (top == Form2) p.closesAbout = Effect::Surely;
+                if (top == Orvanta)
+                    p.closesMain = Effect::Surely;
+                else if (top == Form2)
+                    p.closesAbout = Effect::Surely;
                 break;
             }
             if (event.modifiers & ~Qt::KeypadModifier) break;
@@ -471,7 +501,8 @@ WindowSoak::Prediction WindowSoak::Predict(const Event& event) {
         PredictCompute(p);
     } else if (clicked == Form2->Button1) {
         p.closesAbout = how;
-    } else if (qobject_cast<QMessageBox*>(clicked->window()) && qobject_cast<QAbstractButton*>(clicked)) {
+    } else if (qobject_cast<QMessageBox*>(clicked->window()) &&
+               qobject_cast<QAbstractButton*>(clicked)) {
         p.closesBox = how;
     }
     return p;
@@ -480,8 +511,9 @@ WindowSoak::Prediction WindowSoak::Predict(const Event& event) {
 // What the calculation itself says the press gives: the answer, or the error box's text.
 void WindowSoak::PredictCompute(Prediction& p) {
     const ControlModel& model = Orvanta->Model();
-    const std::array<std::string, 4> texts = {model.Text(ControlId::Edit1), model.Text(ControlId::Edit2),
-                                              model.Text(ControlId::Edit3), model.Text(ControlId::Edit4)};
+    const std::array<std::string, 4> texts = {
+        model.Text(ControlId::Edit1), model.Text(ControlId::Edit2), model.Text(ControlId::Edit3),
+        model.Text(ControlId::Edit4)};
     static constexpr ControlId kLabels[] = {ControlId::Label1, ControlId::Label2, ControlId::Label3,
                                             ControlId::Label4};
     std::uint8_t code = figure;
@@ -490,7 +522,8 @@ void WindowSoak::PredictCompute(Prediction& p) {
                                  model.Checked(ControlId::pr), model.Checked(ControlId::pl),
                                  model.Checked(ControlId::ob), code);
     } catch (const EConvertError& error) {
-        p.errorText = MessageWithPeriod(FieldErrorMessage(model.Caption(kLabels[error.field() - 1]), error.text()));
+        p.errorText = MessageWithPeriod(
+            FieldErrorMessage(model.Caption(kLabels[error.field() - 1]), error.text()));
     } catch (const std::exception& error) {
         p.errorText = MessageWithPeriod(error.what());
     }
@@ -501,9 +534,12 @@ void WindowSoak::Verify(const Event& event, const Prediction& p, const Before& b
     if (!Orvanta->isVisible()) {
         if (p.closesMain == Effect::No) Fail("the main window closed" + after);
         closing_ = true;  // the loop must end now, with 0
-        if (event.kind == Event::Close) ++figures_.closedByCloseBox;
-        else if (event.key == Qt::Key_F4) ++figures_.closedByAltF4;
-        else ++figures_.closedByExit;
+        if (event.kind == Event::Close)
+            ++figures_.closedByCloseBox;
+        else if (event.key == Qt::Key_F4)
+            ++figures_.closedByAltF4;
+        else
+            ++figures_.closedByExit;
         return;
     }
     if (p.closesMain == Effect::Surely) Fail("the main window stayed open" + after);
@@ -514,7 +550,8 @@ void WindowSoak::Verify(const Event& event, const Prediction& p, const Before& b
     if (before.aboutShown && before.modal == Form2) {
         const bool closed = !Form2->isVisible();
         if (closed && p.closesAbout == Effect::No) Fail("the about window closed" + after);
-        if (!closed && p.closesAbout == Effect::Surely) Fail("the about window stayed open" + after);
+        if (!closed && p.closesAbout == Effect::Surely)
+            Fail("the about window stayed open" + after);
     }
     if (auto* box = qobject_cast<QMessageBox*>(before.modal.data())) {
         const bool closed = !box->isVisible();
@@ -534,7 +571,8 @@ void WindowSoak::Verify(const Event& event, const Prediction& p, const Before& b
             Fail("the answer reads " + Shown(label8) + ", expected " + Shown(answer) + after);
         if (p.computes == Effect::Surely) {
             if (label8 != answer)
-                Fail("Compute gave no answer: " + Shown(label8) + " where " + Shown(answer) + " was due" + after);
+                Fail("Compute gave no answer: " + Shown(label8) + " where " + Shown(answer) +
+                     " was due" + after);
             ++figures_.computes;
             ++figures_.answers;
         }
@@ -543,22 +581,25 @@ void WindowSoak::Verify(const Event& event, const Prediction& p, const Before& b
         if (p.computes == Effect::Surely && boxes != 1)
             Fail(std::to_string(boxes) + " error boxes where one was due" + after);
         if (boxes != 0 && boxTexts_[before.boxes] != *p.errorText)
-            Fail("the error box says " + Shown(QString::fromStdString(boxTexts_[before.boxes])) + ", expected " +
-                 Shown(QString::fromStdString(*p.errorText)) + after);
+            Fail("the error box says " + Shown(QString::fromStdString(boxTexts_[before.boxes])) +
+                 ", expected " + Shown(QString::fromStdString(*p.errorText)) + after);
         if (p.computes == Effect::Surely) ++figures_.computes;
     }
 
     // After a modal run the main window is active again with its focus where it was.
     if (!before.modal && ModalNow() == nullptr && (aboutRan || boxes != 0) && before.focus) {
         if (Orvanta->focusWidget() != before.focus)
-            Fail("the focus went from " + NameOf(before.focus) + " to " + NameOf(Orvanta->focusWidget()) +
-                 " over a modal run" + after);
+            Fail("the focus went from " + NameOf(before.focus) + " to " +
+                 NameOf(Orvanta->focusWidget()) + " over a modal run" + after);
         return;
     }
     if (Orvanta->focusWidget() != before.focus) {
-        if (event.kind == Event::Press) focusCause_ = FocusCause::MousePress;
-        else if (event.kind == Event::Key && IsArrow(event.key)) focusCause_ = FocusCause::Arrow;
-        else focusCause_ = FocusCause::Other;
+        if (event.kind == Event::Press)
+            focusCause_ = FocusCause::MousePress;
+        else if (event.kind == Event::Key && IsArrow(event.key))
+            focusCause_ = FocusCause::Arrow;
+        else
+            focusCause_ = FocusCause::Other;
     }
 }
 
@@ -593,20 +634,27 @@ WindowSoak::Event WindowSoak::RandomEvent() {
     }
     const std::size_t roll = Below(100);
     if (roll < 32) return RandomMouse(Orvanta);
-    if (roll < 36) return MouseEvent(Event::Move, Orvanta, RandomPointIn(Orvanta, RandomMainControl()));
+    if (roll < 36)
+        return MouseEvent(Event::Move, Orvanta, RandomPointIn(Orvanta, RandomMainControl()));
     if (roll < 60) return RandomKey();
     const auto anyEdit = [this] {
         static constexpr ControlId kEdits[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
-                                                ControlId::Edit4};
+                                               ControlId::Edit4};
         const ControlId edit = kEdits[Below(4)];
         return [edit] { return Orvanta->Control(edit); };
     };
-    if (roll < 68) PlanType(anyEdit(), Chance(0.5) ? texts_->Typed() : texts_->GoodNumber());
-    else if (roll < 74) PlanPaste(anyEdit(), texts_->Pasted());
-    else if (roll < 88) PlanCompute();
-    else if (roll < 92) PlanAbout();
-    else if (roll < 93) return CloseRequest(Orvanta);
-    else return RandomKey();
+    if (roll < 68)
+        PlanType(anyEdit(), Chance(0.5) ? texts_->Typed() : texts_->GoodNumber());
+    else if (roll < 74)
+        PlanPaste(anyEdit(), texts_->Pasted());
+    else if (roll < 88)
+        PlanCompute();
+    else if (roll < 92)
+        PlanAbout();
+    else if (roll < 93)
+        return CloseRequest(Orvanta);
+    else
+        return RandomKey();
     return NextEvent();
 }
 
@@ -618,7 +666,9 @@ QPoint WindowSoak::RandomPointIn(QWidget* window, QWidget* child) {
             area.top() + static_cast<int>(Below(static_cast<std::size_t>(area.height())))};
 }
 
-QWidget* WindowSoak::RandomMainControl() { return Orvanta->Control(static_cast<ControlId>(Below(kControlCount))); }
+QWidget* WindowSoak::RandomMainControl() {
+    return Orvanta->Control(static_cast<ControlId>(Below(kControlCount)));
+}
 
 WindowSoak::Event WindowSoak::RandomMouse(QWidget* window) {
     Event event;
@@ -629,7 +679,9 @@ WindowSoak::Event WindowSoak::RandomMouse(QWidget* window) {
             child = RandomMainControl();
         } else {
             const QList<QWidget*> children = window->findChildren<QWidget*>();
-            if (!children.isEmpty()) child = children[static_cast<qsizetype>(Below(static_cast<std::size_t>(children.size())))];
+            if (!children.isEmpty())
+                child = children[static_cast<qsizetype>(
+                    Below(static_cast<std::size_t>(children.size())))];
         }
     }
     event.point = RandomPointIn(window, child);
@@ -690,7 +742,8 @@ void WindowSoak::PlanClick(std::function<QWidget*()> target, bool releaseOutside
         QPoint at = *point;
         if (releaseOutside) {  // the button keeps the focus but is not pressed
             QWidget* widget = target();
-            for (int i = 0; i < 20 && widget && widget->rect().contains(widget->mapFrom(*window, at)); ++i)
+            for (int i = 0;
+                 i < 20 && widget && widget->rect().contains(widget->mapFrom(*window, at)); ++i)
                 at = RandomPointIn(*window, nullptr);
         }
         return MouseEvent(Event::Release, *window, at);
@@ -699,17 +752,22 @@ void WindowSoak::PlanClick(std::function<QWidget*()> target, bool releaseOutside
 
 void WindowSoak::PlanKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (plan_.empty()) planContext_ = ModalNow();
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+    const QString text = key == Qt::Key_Space                            ? QStringLiteral(" ")
                          : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
-                         : key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString();
-    plan_.push_back([this, key, modifiers, text] { return std::optional<Event>(KeyEvent(key, modifiers, text)); });
+                         : key == Qt::Key_Escape                         ? QStringLiteral("\x1b")
+                                                                         : QString();
+    plan_.push_back([this, key, modifiers, text] {
+        return std::optional<Event>(KeyEvent(key, modifiers, text));
+    });
 }
 
 void WindowSoak::PlanType(std::function<QWidget*()> target, const QString& text) {
     PlanClick(target);
     if (Chance(0.7)) PlanKey(Qt::Key_A, Qt::ControlModifier);
     for (QChar c : text) {
-        plan_.push_back([this, c] { return std::optional<Event>(KeyEvent(KeyFor(c), Qt::NoModifier, QString(c))); });
+        plan_.push_back([this, c] {
+            return std::optional<Event>(KeyEvent(KeyFor(c), Qt::NoModifier, QString(c)));
+        });
     }
 }
 
@@ -726,12 +784,16 @@ void WindowSoak::PlanPaste(std::function<QWidget*()> target, const QString& text
 
 void WindowSoak::PlanCompute() {
     static constexpr ControlId kEdits[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
-                                                ControlId::Edit4};
+                                           ControlId::Edit4};
     for (ControlId edit : kEdits) {
         if (!Orvanta->Control(edit)->isVisible() || Chance(0.4)) continue;
         const auto target = [edit] { return Orvanta->Control(edit); };
-        if (Chance(0.5)) PlanType(target, Chance(0.85) ? texts_->GoodNumber() : texts_->Typed());
-        else PlanPaste(target, Chance(0.7) ? texts_->GoodNumber() : Chance(0.5) ? texts_->BadNumber() : texts_->Pasted());
+        if (Chance(0.5))
+            PlanType(target, Chance(0.85) ? texts_->GoodNumber() : texts_->Typed());
+        else
+            PlanPaste(target, Chance(0.7)   ? texts_->GoodNumber()
+                              : Chance(0.5) ? texts_->BadNumber()
+                                            : texts_->Pasted());
     }
     const auto button = [] { return static_cast<QWidget*>(Orvanta->Button1); };
     if (Chance(0.6)) {
@@ -759,7 +821,9 @@ void WindowSoak::PlanAnswer(QWidget* modal) {
         switch (Below(7)) {
             case 0: PlanClick(close); break;
             case 1: PlanKey(Qt::Key_F4, Qt::AltModifier); break;
-            case 2: plan_.push_back([] { return std::optional<Event>(CloseRequest(Form2)); }); break;
+            case 2:
+                plan_.push_back([] { return std::optional<Event>(CloseRequest(Form2)); });
+                break;
             case 3:
                 PlanClick(close, true);
                 PlanKey(Chance(0.5) ? Qt::Key_Space : Qt::Key_Return);
@@ -767,10 +831,13 @@ void WindowSoak::PlanAnswer(QWidget* modal) {
             case 4: PlanKey(Qt::Key_Escape); break;  // closes nothing
             case 5: {
                 const bool web = Chance(0.5);
-                PlanClick([web] { return static_cast<QWidget*>(web ? Form2->Label3 : Form2->Label4); });
+                PlanClick(
+                    [web] { return static_cast<QWidget*>(web ? Form2->Label3 : Form2->Label4); });
                 break;
             }
-            default: PlanType([] { return static_cast<QWidget*>(Form2->Memo1); }, texts_->Typed()); break;
+            default:
+                PlanType([] { return static_cast<QWidget*>(Form2->Memo1); }, texts_->Typed());
+                break;
         }
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         QPointer<QMessageBox> alive(box);
@@ -778,8 +845,15 @@ void WindowSoak::PlanAnswer(QWidget* modal) {
             case 0: PlanKey(Qt::Key_Return); break;
             case 1: PlanKey(Qt::Key_Space); break;
             case 2: PlanKey(Qt::Key_Escape); break;
-            case 3: PlanClick([alive] { return alive ? static_cast<QWidget*>(alive->button(QMessageBox::Ok)) : nullptr; }); break;
-            default: plan_.push_back([alive] { return std::optional<Event>(CloseRequest(alive.data())); }); break;
+            case 3:
+                PlanClick([alive] {
+                    return alive ? static_cast<QWidget*>(alive->button(QMessageBox::Ok)) : nullptr;
+                });
+                break;
+            default:
+                plan_.push_back(
+                    [alive] { return std::optional<Event>(CloseRequest(alive.data())); });
+                break;
         }
     } else {
         PlanKey(Qt::Key_Escape);

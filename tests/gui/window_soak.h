@@ -64,9 +64,9 @@ public:
         Qt::MouseButton button = Qt::LeftButton;
         Qt::Key key = Qt::Key_unknown;
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-        QString text;                        // what the key types
-        std::optional<QString> clipboard;    // copied elsewhere just before (a paste)
-        QPointer<QLineEdit> pasteInto;       // an edit whose whole text the paste replaces
+        QString text;                      // what the key types
+        std::optional<QString> clipboard;  // copied elsewhere just before (a paste)
+        QPointer<QLineEdit> pasteInto;     // an edit whose whole text the paste replaces
         std::string Describe() const;
     };
 
@@ -104,7 +104,8 @@ private:
     Event RandomEvent();
     Event RandomMouse(QWidget* window);
     Event RandomKey();
-    Event KeyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QString text = {});
+    Event KeyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                   QString text = {});
     void PlanClick(std::function<QWidget*()> target, bool releaseOutside = false);
     void PlanKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void PlanType(std::function<QWidget*()> target, const QString& text);
@@ -120,7 +121,9 @@ private:
     QPoint RandomPointIn(QWidget* window, QWidget* child);
     QWidget* RandomMainControl();
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
-    std::size_t Below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+    std::size_t Below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
 
     SoakOptions options_;
     SoakFigures figures_;
@@ -136,10 +139,10 @@ private:
     bool closing_ = false, allowClose_ = false;
     std::deque<Step> plan_;
     QPointer<QWidget> planContext_;  // the modal window (or none) a plan was made for
-    QPointer<QWidget> pressedOn_;    // where the left button went down, when that was the last event
+    QPointer<QWidget> pressedOn_;  // where the left button went down, when that was the last event
     FocusCause focusCause_ = FocusCause::Start;
-    long inactiveTicks_ = 0;          // checks in a row without the main window active
-    QPointer<QWidget> session_;      // the modal window seen last, and what it showed
+    long inactiveTicks_ = 0;     // checks in a row without the main window active
+    QPointer<QWidget> session_;  // the modal window seen last, and what it showed
     ModelSnapshot sessionSnapshot_;
     QString sessionText_;
     std::vector<std::string> boxTexts_;  // every error box's text in this run, in order

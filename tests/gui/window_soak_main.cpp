@@ -34,14 +34,19 @@ private:
 
 SoakOptions ParseOptions(int argc, char** argv) {
     SoakOptions options;
-    if (const char* seconds = std::getenv("ORVANTA_SOAK_SECONDS")) options.seconds = std::atof(seconds);
+    if (const char* seconds = std::getenv("ORVANTA_SOAK_SECONDS"))
+        options.seconds = std::atof(seconds);
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const char* value = argv[i + 1];
-        if (name == "--seconds") options.seconds = std::atof(value);
-        else if (name == "--seed") options.seed = std::strtoull(value, nullptr, 10);
-        else if (name == "--max-text") options.maxTextBytes = std::strtoull(value, nullptr, 10);
-        else if (name == "--run") options.onlyRun = std::atol(value);
+        if (name == "--seconds")
+            options.seconds = std::atof(value);
+        else if (name == "--seed")
+            options.seed = std::strtoull(value, nullptr, 10);
+        else if (name == "--max-text")
+            options.maxTextBytes = std::strtoull(value, nullptr, 10);
+        else if (name == "--run")
+            options.onlyRun = std::atol(value);
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             std::exit(2);
@@ -55,7 +60,8 @@ SoakOptions ParseOptions(int argc, char** argv) {
 
 // The offscreen platform says what it leaves out (raising, grabbing, size hints); nothing more.
 void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
@@ -77,7 +83,8 @@ int main(int argc, char** argv) {
         while (!done) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             if (!done && soak.SecondsSinceProgress() > 60) {
-                std::fprintf(stderr, "window soak: FAILED: no event could be sent for a minute\n  %s",
+                std::fprintf(stderr,
+                             "window soak: FAILED: no event could be sent for a minute\n  %s",
                              soak.Where().c_str());
                 std::fflush(stderr);
                 std::_Exit(1);
@@ -91,7 +98,8 @@ int main(int argc, char** argv) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const SoakFigures& f = soak.Figures();
     std::printf(
         "window soak, seed %llu: %ld runs, %ld events in %.0f s (%.0f per second)\n"

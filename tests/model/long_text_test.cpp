@@ -17,8 +17,8 @@ TEST(LongTextOnTheModel, InTheRadiusGivesTheFieldErrorCutToFortyCharacters) {
     ModelWindow window;
     window.model.SetText(Edit1, kMegabyteOfJunk);
     window.model.Click(Button1);
-    EXPECT_EQ(window.errors,
-              std::vector<std::string>{"В поле «Радиус (R)» не число: «" + std::string(40, 'x') + "…»"});
+    EXPECT_EQ(window.errors, std::vector<std::string>{"В поле «Радиус (R)» не число: «" +
+                                                      std::string(40, 'x') + "…»"});
     EXPECT_EQ(window.model.Caption(Label8), "");
     EXPECT_EQ(window.model.Text(Edit1), kMegabyteOfJunk);
 }

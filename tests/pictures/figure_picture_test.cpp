@@ -143,7 +143,8 @@ const Damage kDamages[] = {
      false, ""},
     // Sizes beyond the limit are refused by the header alone, before anything is allocated for
     // the picture (a progressive one would have libjpeg ask for whole-image buffers first).
-    {"ClaimsAHugePicture", [] { return KrugClaiming(0xC0, 60000, 60000); }, false, "its size is out of range"},
+    {"ClaimsAHugePicture", [] { return KrugClaiming(0xC0, 60000, 60000); }, false,
+     "its size is out of range"},
     {"ClaimsAHugeProgressivePicture", [] { return KrugClaiming(0xC2, 60000, 60000); }, false,
      "its size is out of range"},
     {"OneColumnOverTheLimit", [] { return KrugClaiming(0xC0, kMaxPictureSide + 1, 16); }, false,

@@ -18,8 +18,7 @@ std::string Shortened(std::string_view text) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (!IsContinuationByte(byte) && characters++ == kShownCharacters)
-            return shown + "…";
+        if (!IsContinuationByte(byte) && characters++ == kShownCharacters) return shown + "…";
         if (IsControl(byte))
             shown += "�";
         else
@@ -47,10 +46,8 @@ EConvertError::EConvertError(int field, std::string text)
 namespace orvanta::fpu {
 
 void RaiseFault(std::uint16_t status) {
-    if (status & kOverflow)
-        throw EOverflow();
-    if (status & kZeroDivide)
-        throw EZeroDivide();
+    if (status & kOverflow) throw EOverflow();
+    if (status & kZeroDivide) throw EZeroDivide();
     throw EInvalidOp();
 }
 
