@@ -7,13 +7,16 @@
 //   x_soak_test PATH_TO_ORVANTA [gtest options]
 // ORVANTA_X_SOAK_SECONDS (default 20) is the length of the random input, ORVANTA_X_SOAK_SEED
 // its seed (default 1).
-// GoogleTest comes before Xlib, whose macros (None, Bool, Status) would break it.
+// GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
 #include <gtest/gtest.h>
 
+#include "window_pixels.h"
+#include "x_input.h"
 #include "x_window.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
+#include <QImage>
+#include <QRect>
+
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -138,92 +141,51 @@ protected:
         return exitCode_;
     }
 
-    // _NET_WM_PING to the main window; true when the answer comes back to the root window.
+    // _NET_WM_PING to the main window: true when the program answers, false when it has ended
+    // or has not answered for 30 s (a hang, not a slow answer).
     bool Ping() {
-        const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
-        const Atom ping = XInternAtom(display_, "_NET_WM_PING", False);
-        const long stamp = ++pingStamp_;
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = main_;
-        event.xclient.message_type = protocols;
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(ping);
-        event.xclient.data.l[1] = stamp;
-        event.xclient.data.l[2] = static_cast<long>(main_);
-        XSendEvent(display_, main_, False, NoEventMask, &event);
-        XFlush(display_);
-        const auto deadline = Clock::now() + 30s;  // a hang, not a slow answer
+        const auto deadline = Clock::now() + 30s;
         while (Clock::now() < deadline) {
-            while (XPending(display_) > 0) {
-                XEvent reply;
-                XNextEvent(display_, &reply);
-                if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
-                    static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
-                    reply.xclient.data.l[1] == stamp)
-                    return true;
-            }
+            if (xwindow::Ping(display_, main_, 100ms)) return true;
             if (Ended()) return false;
-            std::this_thread::sleep_for(2ms);
         }
         return false;
     }
 
+    // The random input: the pointer and its buttons held or let go anywhere on the screen.
     void Move(int x, int y) { XTestFakeMotionEvent(display_, -1, x, y, CurrentTime); }
     void Button(unsigned button, bool press) {
         XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
         held_[button] = press;
-    }
-    void Key(KeySym symbol, bool shift = false, bool control = false) {
-        const KeyCode code = XKeysymToKeycode(display_, symbol);
-        if (code == 0) return;
-        const KeyCode shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
-        const KeyCode controlCode = XKeysymToKeycode(display_, XK_Control_L);
-        if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
-        if (control) XTestFakeKeyEvent(display_, controlCode, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, False, CurrentTime);
-        if (control) XTestFakeKeyEvent(display_, controlCode, False, CurrentTime);
-        if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
-    }
-    void Click(Spot spot) {
-        Move(kMainLeft + spot.x, kMainTop + spot.y);
-        Button(1, true);
-        Button(1, false);
-        XSync(display_, False);
     }
     void ReleaseButtons() {
         for (unsigned button = 1; button <= 3; ++button)
             if (held_[button]) Button(button, false);
     }
 
-    // Label8's row of the main window, once it shows `expected` (or, with nothing expected, once
+    // Label8's row of the main window once it shows `expected` (or, with nothing expected, once
     // it shows anything but its background), or what it shows after 20 s.
-    std::vector<unsigned long> AnswerPixels(const std::vector<unsigned long>& expected = {}) {
-        std::vector<unsigned long> pixels;
+    QImage AnswerPixels(const QImage& expected = {}) {
+        const QRect answer(kAnswerLeft, kAnswerTop, kMainWidth - kAnswerLeft, kAnswerHeight);
+        QImage pixels;
         const auto deadline = Clock::now() + 20s;
         do {
             XSync(display_, False);
-            pixels.clear();
-            if (XImage* image =
-                    XGetImage(display_, main_, kAnswerLeft, kAnswerTop, kMainWidth - kAnswerLeft,
-                              kAnswerHeight, AllPlanes, ZPixmap)) {
-                for (int y = 0; y < kAnswerHeight; ++y)
-                    for (int x = 0; x < kMainWidth - kAnswerLeft; ++x)
-                        pixels.push_back(XGetPixel(image, x, y));
-                XDestroyImage(image);
-            }
-            if (expected.empty() ? !Blank(pixels) : pixels == expected) break;
+            pixels = xpixels::Grab(display_, main_).copy(answer);
+            if (expected.isNull() ? !Blank(pixels) : pixels == expected) break;
             std::this_thread::sleep_for(50ms);
         } while (Clock::now() < deadline);
         return pixels;
     }
 
-    static bool Blank(const std::vector<unsigned long>& pixels) {
-        for (unsigned long pixel : pixels)
-            if (pixel != pixels.front()) return false;
+    static bool Blank(const QImage& pixels) {
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                if (pixels.pixel(x, y) != pixels.pixel(0, 0)) return false;
         return true;
     }
+
+    void Click(Spot spot) { xinput::Click(display_, main_, spot.x, spot.y); }
 
     // A known calculation from whatever state: the circle's perimeter, approximate, radius 2.
     void ComputeKnownAnswer() {
@@ -231,11 +193,10 @@ protected:
         Click(kCircle);
         Click(kApproximate);
         Click(kEdit1);
-        Key(XK_a, false, true);
-        Key(XK_2);
+        xinput::PressKey(display_, XK_a, {XK_Control_L});
+        xinput::Type(display_, "2");
         Click(kCompute);
-        Move(2, 2);  // nothing of the program under the pointer: no hint over the answer
-        XSync(display_, False);
+        xinput::ParkPointer(display_);  // nothing of the program under the pointer: no hint
     }
 
     // Closes what a random run leaves open over the main window: menus and hints with Escape,
@@ -248,7 +209,7 @@ protected:
             if (others.empty()) return;
             for (const TopLevel& top : others) {
                 if (top.overrideRedirect)
-                    Key(XK_Escape);
+                    xinput::PressKey(display_, XK_Escape);
                 else
                     xwindow::RequestClose(display_, top.window);
             }
@@ -263,7 +224,6 @@ protected:
     pid_t pid_ = -1;
     Window main_ = 0;
     std::optional<int> exitCode_;
-    long pingStamp_ = 0;
     bool held_[4] = {};
 };
 
@@ -271,7 +231,7 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
     // The answer as a fresh instance shows it.
     ASSERT_NO_FATAL_FAILURE(Start());
     ComputeKnownAnswer();
-    const std::vector<unsigned long> reference = AnswerPixels();
+    const QImage reference = AnswerPixels();
     ASSERT_FALSE(Blank(reference)) << "the fresh instance shows no answer";
     xwindow::RequestClose(display_, main_);
     ASSERT_EQ(xwindow::WaitForExit(pid_, 30s), 0);
@@ -291,6 +251,12 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
     // after the press that ends the program).
     bool couldExit = false, couldExitBefore = false;
     int pressX = -1, pressY = -1;
+    const auto press = [&](KeySym key, bool shift) {
+        if (shift)
+            xinput::PressKey(display_, key, {XK_Shift_L});
+        else
+            xinput::PressKey(display_, key);
+    };
     const auto end = Clock::now() + std::chrono::seconds(Seconds());
     while (Clock::now() < end) {
         // Somewhere in one of the program's windows (or the bare screen now and then).
@@ -317,7 +283,7 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
         } else if (roll < 85) {
             const KeySym key = kKeys[below(static_cast<int>(std::size(kKeys)))];
             const bool shiftTab = key == XK_Tab && chance(0.4);
-            Key(key, shiftTab);
+            press(key, shiftTab);
             couldExit |= key == XK_space || key == XK_Return || key == XK_KP_Enter;
         } else {
             const int length = 1 + below(10);
@@ -328,7 +294,7 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
                                       : c == '.' ? XK_period
                                       : c == '-' ? XK_minus
                                                  : static_cast<KeySym>(c);
-                Key(symbol, c >= 'A' && c <= 'Z');
+                press(symbol, c >= 'A' && c <= 'Z');
                 couldExit |= c == ' ';
             }
         }
@@ -366,7 +332,7 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
     ASSERT_NO_FATAL_FAILURE(CloseEverythingButTheMainWindow());
 
     ComputeKnownAnswer();
-    EXPECT_EQ(AnswerPixels(reference), reference)
+    EXPECT_TRUE(AnswerPixels(reference) == reference)
         << "the answer of the known Compute reads differently";
     std::printf("x soak: %ld events in %d s, %ld pings answered, %ld restarts after Exit\n", events,
                 Seconds(), pings, restarts);
