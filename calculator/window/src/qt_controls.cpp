@@ -28,7 +28,7 @@ QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
         case ControlKind::Button: return new QPushButton(parent);
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(parent);
-            edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit, not Qt's 32767
+            edit->setMaxLength(std::numeric_limits<int>::max());  // no limit: any text can be typed
             return edit;
         }
     }
