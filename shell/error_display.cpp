@@ -1,5 +1,6 @@
 #include "error_display.h"
 
+#include "fixed_dialog.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ void ShowErrorBox(const std::string& caption, const std::string& text) {
                     QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    MakeFixedDialog(&box);
     box.exec();
     if (active && active->isVisible()) active->activateWindow();
 }

@@ -1,11 +1,15 @@
 // Program entry: builds the main window and the about window, runs the event loop until the
-// main window closes, and exits with 0; 1 when a window cannot be built.
+// main window closes, and exits with 0; 1 when a window cannot be built. The about window,
+// hidden until About, is built right after the main window's first painting, so that the
+// program is on screen without waiting for it.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application_setup.h"
 #include "error_display.h"
+#include "fixed_dialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 
 #include <cxxabi.h>
@@ -61,6 +65,7 @@ void ShowStartupError(WindowBuilder step) {
                     QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    MakeFixedDialog(&box);
     box.exec();
 }
 
@@ -77,6 +82,36 @@ bool BuildWindow(WindowBuilder step) {
     }
 }
 
+// Runs a step once, just after the first painting of a window has been handled.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, void (*step)()) : QObject(window), step_(step) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    step_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void (*step_)();
+};
+
+void BuildAboutFormOrQuit() {
+    if (!BuildWindow(&CreateAboutForm)) QCoreApplication::exit(1);
+}
+
 void DestroyWindows() {
     delete Form2;
     Form2 = nullptr;
@@ -86,15 +121,26 @@ void DestroyWindows() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+int main(int, char* argv[]) {
+    // The program takes no arguments, so Qt's own command-line options (-platform, -reverse,
+    // -qwindowtitle, ...) are not read either; its environment variables still are. Qt keeps a
+    // reference to the count, so both live as long as the application object.
+    static int argumentCount = 1;
+    static char* arguments[] = {argv[0], nullptr};
+    // One scale for the whole window, the screen's dots per inch / 96, not rounded to a whole
+    // factor: at 120 dpi the window is 1.25 times its design. QT_SCALE_FACTOR_ROUNDING_POLICY
+    // still overrides it.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication application(argumentCount, arguments);
     ApplicationTitle();  // derived once, from the executable's file name
     PrepareApplication();
 
-    if (!BuildWindow(&CreateMainForm) || !BuildWindow(&CreateAboutForm)) {
+    if (!BuildWindow(&CreateMainForm)) {
         DestroyWindows();
         return 1;
     }
+    new AfterFirstPaint(Orvanta, &BuildAboutFormOrQuit);
     Orvanta->show();
     // Closing the main window (Exit, the close box, Alt+F4) closes the last window and so ends
     // the loop; nothing is asked and nothing is saved.

@@ -11,6 +11,10 @@ packages=(
   libmpfr-dev libgmp-dev
   fonts-liberation
   xvfb x11-utils xdotool libx11-dev libxtst-dev
+  libxcb1-dev
+  # The windows under real desktops: three window managers (xfwm4 with a session bus of its
+  # own, from dbus-daemon below) and Wayland (weston's headless backend, Qt's Wayland platform).
+  xfwm4 icewm openbox weston qt6-wayland
   clang-14 libclang-rt-14-dev
   # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, and Debian's Python client of it.

@@ -5,6 +5,7 @@
 #include "click_label.h"
 #include "close_key.h"
 #include "error_report.h"
+#include "fixed_dialog.h"
 #include "qt_look.h"
 #include "qt_press_cancel.h"
 #include "select_only_memo.h"
@@ -75,6 +76,7 @@ TForm2::TForm2(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     InstallLinkAccessibility();
     setObjectName(QStringLiteral("Form2"));
+    MakeFixedDialog(this);
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(FontFor(FontKind::Form));
     QPalette palette = this->palette();

@@ -60,7 +60,7 @@ m_app=$(median 2 "$work/orvanta"); m_np=$(median 2 "$work/nopictures"); m_floor=
 awk -v ta="$t_app" -v tn="$t_np" -v tf="$t_floor" -v ma="$m_app" -v mn="$m_np" -v mf="$m_floor" -v n="$runs" 'BEGIN {
   printf "medians of %d interleaved runs:\n", n
   printf "  time to window mapped: orvanta %.3f s, without pictures %.3f s, floor %.3f s\n", ta, tn, tf
-  printf "    orvanta / floor %.2f (target <= 1.15), orvanta / without pictures %.3f (target <= 1.05)\n", ta / tf, ta / tn
+  printf "    orvanta / floor %.2f (target <= 1.05), orvanta / without pictures %.3f (target <= 1.05)\n", ta / tf, ta / tn
   printf "  peak RSS (VmHWM):      orvanta %.1f MiB, without pictures %.1f MiB, floor %.1f MiB\n", ma / 1024, mn / 1024, mf / 1024
-  printf "    orvanta / floor %.2f (target <= 1.15), orvanta / without pictures %.3f\n", ma / mf, ma / mn
+  printf "    orvanta / floor %.2f (target <= 1.05), orvanta / without pictures %.3f\n", ma / mf, ma / mn
 }'

@@ -40,3 +40,9 @@ const RgbBitmap& FigurePicture::Bitmap() {
 RgbBitmap FigurePicture::Draw(PictureSize box) {
     return StretchNearest(Bitmap(), FitPicture(size_, box));
 }
+
+const RgbBitmap& FigurePicture::Drawn(PictureSize box) {
+    for (const auto& [size, bitmap] : drawn_)
+        if (size == box) return bitmap;
+    return drawn_.emplace_back(box, Draw(box)).second;
+}

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "rgb_bitmap.h"
 
@@ -26,6 +28,10 @@ public:
     const RgbBitmap& Bitmap();
     // The picture as drawn in a box of that size: fitted and stretched from the kept bitmap.
     RgbBitmap Draw(PictureSize box);
+    // The same, kept per box size: the first call for a size stretches, later ones return the
+    // kept copy. A window draws into its box's device pixels, so a screen with another pixel
+    // ratio gets a copy of its own, fitted from the decoded picture, never from another copy.
+    const RgbBitmap& Drawn(PictureSize box);
 
     // How often this picture, and all pictures together, ran the decoder.
     int DecodeCount() const { return decodeCount_; }
@@ -36,6 +42,7 @@ private:
     std::span<const std::uint8_t> jpeg_;
     PictureSize size_;
     std::optional<RgbBitmap> bitmap_;
+    std::deque<std::pair<PictureSize, RgbBitmap>> drawn_;  // by box size; adding keeps references
     int decodeCount_ = 0;
     static inline long totalDecodeCount_ = 0;
 };

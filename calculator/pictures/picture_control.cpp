@@ -37,16 +37,20 @@ void PictureControl::SetErrorReporter(ErrorReporter reporter) { Reporter() = std
 
 void PictureControl::paintEvent(QPaintEvent*) {
     if (failed_) return;
-    RgbBitmap drawn;
+    QPainter painter(this);
+    // Device pixels per pixel of the design: the screen's ratio, or a grab's.
+    const qreal scale = painter.deviceTransform().m11();
+    const PictureSize box{qRound(width() * scale), qRound(height() * scale)};
+    const RgbBitmap* drawn = nullptr;
     try {
-        drawn = picture_.Draw({width(), height()});
+        drawn = &picture_.Drawn(box);
     } catch (const std::exception& error) {
         failed_ = true;
         QTimer::singleShot(0, this, [message = std::string(error.what())] { Report(message); });
         return;
     }
-    const QImage image(drawn.pixels.data(), drawn.size.width, drawn.size.height,
-                       drawn.size.width * 3, QImage::Format_RGB888);
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image);
+    QImage image(drawn->pixels.data(), drawn->size.width, drawn->size.height, drawn->size.width * 3,
+                 QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);  // one pixel of the bitmap to one device pixel
+    painter.drawImage(QPointF(0, 0), image);
 }

@@ -5,6 +5,9 @@
 // GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
 #include <gtest/gtest.h>
 
+#include "embedded_pictures.h"
+#include "jpeg_decoder.h"
+#include "picture_fitting.h"
 #include "qt_look.h"  // the red and the menu colour the window paints with
 #include "x_window.h"
 
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,8 +41,8 @@ Rgb FromQRgb(QRgb value) { return {qRed(value), qGreen(value), qBlue(value)}; }
 // A copy of the window's pixels.
 class Screenshot {
 public:
-    Screenshot(Display* display, Window window)
-        : image_(XGetImage(display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap)) {}
+    Screenshot(Display* display, Window window, int width = kWidth, int height = kHeight)
+        : image_(XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap)) {}
     bool Valid() const { return image_ != nullptr; }
 
     Rgb At(int x, int y) const {
@@ -146,9 +150,12 @@ std::vector<std::pair<unsigned long, unsigned long>> IconSizes(
 class MainWindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        server_ = std::make_unique<xwindow::VirtualServer>();
+        // Room for the window at twice its size and place: (292, 228) + 1218 x 640.
+        server_ = std::make_unique<xwindow::VirtualServer>("1600x1200x24");
         display_ = XOpenDisplay(server_->Name().c_str());
         ASSERT_NE(display_, nullptr) << "cannot open " << server_->Name();
+        // A failed request shows as an invalid result here, not as the end of the test program.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     void TearDown() override {
         if (pid_ > 0) xwindow::WaitForExit(pid_, std::chrono::milliseconds(0));
@@ -156,11 +163,16 @@ protected:
     }
 
     // Starts the program and waits for its main window to be mapped and drawn.
-    Window StartProgram() {
+    Window StartProgram(const std::vector<std::string>& arguments = {},
+                        const std::vector<std::string>& environment = {}) {
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
         XSync(display_, False);
-        pid_ = xwindow::Spawn(
-            {programPath}, {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+        std::vector<std::string> command = {programPath};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        std::vector<std::string> variables = {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb",
+                                              "LC_ALL=C.UTF-8"};
+        variables.insert(variables.end(), environment.begin(), environment.end());
+        pid_ = xwindow::Spawn(command, variables);
         const auto mapped =
             xwindow::WaitForMappedWindow(display_, pid_, kTitle, std::chrono::seconds(30));
         if (!mapped) {
@@ -190,6 +202,40 @@ protected:
                             std::to_string(x), std::to_string(y), "click", "1"},
                            {"DISPLAY=" + server_->Name()});
         ASSERT_EQ(xwindow::WaitForExit(tool, std::chrono::seconds(10)), 0) << "xdotool failed";
+    }
+
+    // The window is `scale` times its design, and the disc krug fills the device pixels of its box
+    // by the fitting rule, from the decoded picture (waiting up to ten seconds for the drawing).
+    void ExpectScaledWindowWithItsDisc(Window window, double scale) {
+        const int width = static_cast<int>(std::lround(kWidth * scale));
+        const int height = static_cast<int>(std::lround(kHeight * scale));
+        XWindowAttributes attributes{};
+        ASSERT_TRUE(XGetWindowAttributes(display_, window, &attributes));
+        EXPECT_EQ(attributes.width, width);
+        EXPECT_EQ(attributes.height, height);
+
+        const RgbBitmap decoded = DecodeJpeg(EmbeddedPictureBytes("krug"));
+        const int box = static_cast<int>(std::lround(121 * scale));
+        const RgbBitmap disc = StretchNearest(decoded, FitPicture(decoded.size, {box, box}));
+        const int left = static_cast<int>(std::lround(480 * scale));
+        const int top = static_cast<int>(std::lround(192 * scale));
+        int wrong = -1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            XSync(display_, False);
+            const Screenshot shot(display_, window, width, height);
+            ASSERT_TRUE(shot.Valid());
+            wrong = 0;
+            for (int y = 0; y < disc.size.height; ++y)
+                for (int x = 0; x < disc.size.width; ++x) {
+                    const Rgb24 p = disc.At(x, y);
+                    wrong += !(shot.At(left + x, top + y) == Rgb{p.r, p.g, p.b});
+                }
+            if (wrong == 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (std::chrono::steady_clock::now() < deadline);
+        EXPECT_EQ(wrong, 0) << "of the disc's " << disc.size.width << " x " << disc.size.height
+                            << " device pixels differ from the fitted picture";
     }
 
     int CloseAndWaitForExit(Window window) {
@@ -295,6 +341,33 @@ TEST_F(MainWindowEndToEnd, AboutButtonShowsTheAboutWindowAgainAfterItsClosing) {
             << "the close request did not hide the about window";
     }
     EXPECT_EQ(CloseAndWaitForExit(main), 0);
+}
+
+// The program reads no command line, so Qt's own options change nothing: -qwindowtitle would
+// rename the window, -reverse mirror its layout, -platform take it off the X server. Qt's
+// environment variables still act: with QT_SCALE_FACTOR=2 the window has twice the pixels, and
+// the disc (186 x 173) fits whole into its box of 242 x 242 device pixels, so it is shown pixel
+// for pixel as decoded, at the box's top left.
+TEST_F(MainWindowEndToEnd, QtOptionsAreNotReadButItsEnvironmentIs) {
+    const Window window = StartProgram(
+        {"-qwindowtitle", "Renamed", "-reverse", "-platform", "offscreen"}, {"QT_SCALE_FACTOR=2"});
+    ASSERT_NE(window, None) << "the window is not titled as designed";
+    ExpectScaledWindowWithItsDisc(window, 2.0);
+    EXPECT_EQ(CloseAndWaitForExit(window), 0);
+}
+
+// A screen of 120 dots per inch (Xft.dpi, as a desktop sets it) scales the window by 1.25, not
+// rounded to 1: 761 x 400 pixels, and the disc fitted into its box of 151 x 151 device pixels.
+TEST_F(MainWindowEndToEnd, ScreenOf120DpiScalesTheWindowByAQuarter) {
+    const char resources[] = "Xft.dpi:\t120\n";
+    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources),
+                    sizeof resources - 1);
+    XSync(display_, False);
+    const Window window = StartProgram();
+    ASSERT_NE(window, None);
+    ExpectScaledWindowWithItsDisc(window, 1.25);
+    EXPECT_EQ(CloseAndWaitForExit(window), 0);
 }
 
 }  // namespace

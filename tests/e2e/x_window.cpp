@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -82,14 +83,15 @@ std::string Title(Display* display, Window window) {
     return title;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+            const std::string& errorFile) {
     std::vector<std::string> merged;
     for (char** entry = environ; *entry; ++entry) {
         const std::string item(*entry);
-        const std::string name = item.substr(0, item.find('=') + 1);
+        const std::string name = item.substr(0, item.find('='));
         bool overridden = false;
         for (const std::string& added : environment)
-            overridden |= added.rfind(name, 0) == 0 || added + '=' == name;
+            overridden |= added == name || added.rfind(name + '=', 0) == 0;
         if (!overridden) merged.push_back(item);
     }
     for (const std::string& added : environment)
@@ -103,8 +105,14 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         env.push_back(const_cast<char*>(item.c_str()));
     env.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), env.data());
+    const int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
     return pid;
@@ -121,7 +129,9 @@ std::optional<Window> WaitForMappedWindow(Display* display, pid_t pid, const std
             XNextEvent(display, &event);
             if (event.type == MapNotify)
                 found = FindTitled(display, event.xmap.window, title, 2);
-            else if (event.type == ReparentNotify)
+            else if (event.type == ReparentNotify &&
+                     event.xreparent.parent != DefaultRootWindow(display))
+                // Into a window manager's frame; a window handed back to the root is not shown.
                 found = FindTitled(display, event.xreparent.parent, title, 2);
         }
         if (found) break;

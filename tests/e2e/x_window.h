@@ -17,9 +17,10 @@ namespace xwindow {
 std::string Title(Display* display, Window window);
 
 // Starts `argv` with `environment` added to this process's environment (NAME=value items
-// override; a bare NAME removes that variable). Returns the child's process id; throws
-// std::runtime_error when it cannot start.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
+// override, a bare NAME removes the variable), its standard error going to `errorFile` when one
+// is named. Returns the child's process id; throws std::runtime_error when it cannot start.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+            const std::string& errorFile = {});
 
 // Waits until a top-level window titled `title` is mapped on `display`, or the process `pid`
 // ends, or `timeout` passes. The caller must have selected SubstructureNotifyMask on the root

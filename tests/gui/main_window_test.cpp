@@ -5,16 +5,20 @@
 #include "Unit2.h"
 #include "application_setup.h"
 #include "error_display.h"
+#include "qt_answer_label.h"
 #include "qt_look.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +27,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +112,17 @@ void MainWindowTest::ExpectWidgetsShowModel(const std::string& step) {
                 EXPECT_EQ(label->text(), caption);
                 const QFontMetrics metrics(label->font());
                 const int width = metrics.horizontalAdvance(caption.isEmpty() ? " " : caption);
-                EXPECT_EQ(label->size(), QSize(width, metrics.height()));
+                // The formula strip keeps the design's text height, and for2 reaches as far
+                // right as its exponents stand.
+                const bool strip = control.id == ControlId::for1 || control.id == ControlId::for2;
+                const int height =
+                    strip ? std::max(metrics.height(), control.height) : metrics.height();
+                if (control.id == ControlId::for2) {
+                    EXPECT_GE(label->width(), width);
+                    EXPECT_EQ(label->height(), height);
+                } else {
+                    EXPECT_EQ(label->size(), QSize(width, height));
+                }
                 break;
             }
             case ControlKind::RadioButton: {
@@ -365,6 +380,85 @@ TEST_F(MainWindowTest, ComputeWritesTheAnswerIntoLabel8) {
     EXPECT_EQ(figure, 1);
     const QFontMetrics metrics(Find(Label8)->font());
     EXPECT_EQ(Find(Label8)->width(), metrics.horizontalAdvance(kAnswerFor2));
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The edits take texts of any length: no limit of the toolkit's own (32767) cuts them.
+TEST_F(MainWindowTest, EditsTakeTextsOfAnyLength) {
+    for (ControlId id : {Edit1, Edit2, Edit3, Edit4})
+        EXPECT_EQ(Find<QLineEdit>(id)->maxLength(), std::numeric_limits<int>::max());
+    Find<QLineEdit>(Edit1)->insert(QString(40000, '7'));
+    EXPECT_EQ(window.Model().Text(Edit1).size(), 40000u);
+}
+
+// The answer can be selected with the mouse and copied by Ctrl+C or the context menu, while the
+// focus stays where it was; it never takes the focus and looks as before.
+TEST_F(MainWindowTest, TheAnswerCanBeSelectedAndCopied) {
+    ShowAndActivate();
+    Type(Edit1, "2");
+    ClickOn(Button1);
+    ASSERT_EQ(Caption(Label8), kAnswerFor2);
+    auto* answer = Find<QLabel>(Label8);
+    EXPECT_EQ(answer->focusPolicy(), Qt::NoFocus);
+    const std::string focus = FocusName();
+
+    // A plain label with the same text looks the same: nothing is selected yet.
+    FittedLabel plain(answer->font(), TextColorFor(FontKind::Form), ButtonFaceColor(), nullptr);
+    plain.SetCaption(kAnswerFor2);
+    EXPECT_EQ(answer->grab().toImage(), plain.grab().toImage());
+
+    // A drag from before "12.56..." to the end selects the number.
+    const QFontMetricsF metrics(answer->font());
+    const QPointF from(metrics.horizontalAdvance(QString(27, ' ')) - 1, 5);
+    const QPointF to(answer->width() + 20, 5);
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, answer->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(answer, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    auto* label = dynamic_cast<AnswerLabel*>(answer);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->SelectedText(), "12.5600000000");
+    EXPECT_EQ(FocusName(), focus);
+    EXPECT_NE(answer->grab().toImage(), plain.grab().toImage()) << "the selection is not shown";
+
+    QApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12.5600000000");
+
+    // In an edit Ctrl+C copies the edit's own selection.
+    Find(Edit1)->setFocus();
+    Find<QLineEdit>(Edit1)->selectAll();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2");
+    Find(Button1)->setFocus();
+
+    // The context menu's "Копировать".
+    QApplication::clipboard()->clear();
+    QString menuItems;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            menuItems += action->text() + ";";
+        for (QAction* action : menu->actions())
+            if (action->text() == "Копировать" && action->isEnabled()) action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              answer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(answer, &request);
+    EXPECT_EQ(menuItems, "Копировать;");
+    EXPECT_EQ(QApplication::clipboard()->text(), "12.5600000000");
+
+    // A double click on the number selects it; a new answer drops the selection.
+    label->SetCaption(kAnswerFor2);
+    EXPECT_EQ(label->SelectedText(), "");
+    QTest::mouseDClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(answer->width() - 10, 5));
+    EXPECT_EQ(label->SelectedText(), "12.5600000000");
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -40,5 +42,22 @@ TEST_P(ReadableFormulaTest, PutsEachExponentAfterItsSymbol) {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, ReadableFormulaTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where the window places the exponents: after the symbol each one follows, whatever the
+// spaces in front of it; nothing while the two labels do not belong together.
+TEST(ExponentBasesTest, NamesTheSymbolEachExponentFollows) {
+    using Bases = std::vector<std::string_view>;
+    EXPECT_EQ(ExponentBases("     S=пr", "2"), Bases{"     S=пr"});
+    EXPECT_EQ(ExponentBases("V=S*h=пr*h", "    2"), Bases{"V=S*h=пr"});
+    EXPECT_EQ(ExponentBases("V=  ( 4пr )/3", "3"), Bases{"V=  ( 4пr"});
+    EXPECT_EQ(ExponentBases("    V = (a  2  )/3", "3   1/2"),
+              (Bases{"    V = (a", "    V = (a  2"}));
+    EXPECT_EQ(ExponentBases("S=(p/2(p/2-a)(p/2-b)(p/2-c))", std::string(43, ' ') + "1/2"),
+              Bases{"S=(p/2(p/2-a)(p/2-b)(p/2-c))"});
+    EXPECT_EQ(ExponentBases("P=4a", "2"), Bases{});
+    EXPECT_EQ(ExponentBases("      S=a", ""), Bases{});
+    EXPECT_EQ(ExponentBases("    V = (a  2  )/3", "3"), Bases{});
+    EXPECT_EQ(ExponentRuns("3   1/2"), (Bases{"3", "1/2"}));
+}
 
 }  // namespace

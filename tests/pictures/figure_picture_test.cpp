@@ -8,6 +8,7 @@
 #include "embedded_pictures.h"
 #include "figure_picture.h"
 #include "jpeg_decoder.h"
+#include "picture_fitting.h"
 
 namespace {
 
@@ -52,6 +53,24 @@ TEST(FigurePictureTest, DrawingFitsIntoTheBoxFromTheKeptBitmap) {
     // Target row 60, column 30 come from source row 60 * 173 / 112 = 92, column 30 * 186 / 121
     // = 46.
     EXPECT_EQ(drawn.At(30, 60), picture.Bitmap().At(46, 92));
+}
+
+// A window with twice the pixels asks for its box in device pixels: the picture is fitted from
+// the decoded bitmap (here at its own size, never enlarged), kept per size, and decoded once.
+TEST(FigurePictureTest, KeepsOneFittedCopyPerDeviceSizeFromTheDecodedBitmap) {
+    FigurePicture picture("krug");
+    const RgbBitmap& single = picture.Drawn({121, 121});
+    const RgbBitmap& twice = picture.Drawn({242, 242});
+    const RgbBitmap& oneAndHalf = picture.Drawn({182, 182});
+    EXPECT_EQ(single.size, (PictureSize{121, 112}));
+    EXPECT_EQ(twice.size, (PictureSize{186, 173}));
+    EXPECT_EQ(twice.pixels, picture.Bitmap().pixels);
+    EXPECT_EQ(oneAndHalf.size, (PictureSize{182, 169}));
+    EXPECT_EQ(oneAndHalf.pixels, StretchNearest(picture.Bitmap(), {182, 169}).pixels);
+    EXPECT_EQ(&picture.Drawn({121, 121}), &single);
+    EXPECT_EQ(&picture.Drawn({242, 242}), &twice);
+    EXPECT_EQ(single.pixels, picture.Draw({121, 121}).pixels);
+    EXPECT_EQ(picture.DecodeCount(), 1);
 }
 
 TEST(FigurePictureTest, UnknownNameIsRefused) {

@@ -8,7 +8,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include "embedded_pictures.h"
+#include "jpeg_decoder.h"
 #include "picture_control.h"
+#include "picture_fitting.h"
 #include "picture_table.h"
 
 namespace {
@@ -109,6 +112,43 @@ private slots:
                 shot.save(QDir(shots).filePath(QString::fromUtf8(row.name.data(), row.name.size()) +
                                                ".png"));
         }
+    }
+
+    // On a screen with more pixels the control draws into its box's device pixels, fitted from
+    // the decoded picture: at 2x the disc's 186 x 173 pixels fit whole into 242 x 242 and show
+    // one to one, not the 121-pixel copy doubled.
+    void drawsIntoDevicePixelsFromTheDecodedPicture() {
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, background);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        window.resize(121, 121);
+        auto* control = new PictureControl("krug", &window);
+        control->setGeometry(0, 0, 121, 121);
+        const RgbBitmap decoded = DecodeJpeg(EmbeddedPictureBytes("krug"));
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+            const int side = qRound(121 * ratio);
+            QImage shot(side, side, QImage::Format_RGB32);
+            shot.setDevicePixelRatio(ratio);
+            window.render(&shot);
+            const RgbBitmap expected =
+                StretchNearest(decoded, FitPicture(decoded.size, {side, side}));
+            int wrong = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const bool inside = x < expected.size.width && y < expected.size.height;
+                    QColor want = background;
+                    if (inside) {
+                        const Rgb24 p = expected.At(x, y);
+                        want = QColor(p.r, p.g, p.b);
+                    }
+                    wrong += shot.pixelColor(x, y) != want;
+                }
+            QVERIFY2(wrong == 0,
+                     qPrintable(QString("ratio %1: %2 pixels differ").arg(ratio).arg(wrong)));
+        }
+        QCOMPARE(control->Picture().DecodeCount(), 1);
     }
 
     void tallPictureLeavesBackgroundOnTheRight() {

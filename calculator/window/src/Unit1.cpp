@@ -3,6 +3,7 @@
 #include "Unit2.h"
 #include "close_key.h"
 #include "error_report.h"
+#include "fixed_dialog.h"
 #include "focus_order.h"
 #include "qt_accessible_interfaces.h"
 #include "qt_accessible_names.h"
@@ -41,8 +42,7 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
     setObjectName(QStringLiteral("Orvanta"));
     setWindowTitle(ToQString(kMainFormCaption));
     // A fixed dialog frame: caption, window menu and close box; no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    MakeFixedDialog(this);
     setFixedSize(kMainFormClientWidth, kMainFormClientHeight);
     move(kMainFormLeft, kMainFormTop);
     QPalette windowPalette = palette();

@@ -5,8 +5,19 @@
 #include <QStyleOptionFocusRect>
 
 namespace {
+
 constexpr int kCaptionLeft = 8;
+
+// The pixels along the inside of `box`, filled rather than stroked: a pen of width 0 stays one
+// device pixel thin on a screen with more pixels, a filled pixel grows with the scale.
+void FillOutline(QPainter& painter, const QRect& box, const QColor& colour) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
 }
+
+}  // namespace
 
 CaptionedFrame::CaptionedFrame(QWidget* parent) : QGroupBox(parent) {
     // Holds the focus itself when the arrow keys move onto it, instead of handing it on to a
@@ -21,10 +32,8 @@ void CaptionedFrame::paintEvent(QPaintEvent*) {
     const int lineTop = metrics.height() / 2;
     const QRect box = rect().adjusted(0, lineTop, -1, -1);
     // The etched line: a shadow with a highlight one pixel right and below.
-    painter.setPen(colours.color(QPalette::Dark));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(colours.color(QPalette::Light));
-    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    FillOutline(painter, box, colours.color(QPalette::Dark));
+    FillOutline(painter, box.translated(1, 1), colours.color(QPalette::Light));
     if (title().isEmpty()) return;
     const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
     painter.fillRect(caption, colours.color(QPalette::Window));

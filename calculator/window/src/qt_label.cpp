@@ -12,10 +12,22 @@ FittedLabel::FittedLabel(const QFont& font, QColor textColor, QColor fillColor, 
 
 void FittedLabel::SetCaption(const QString& text) {
     setText(text);
-    const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
-    resize(width, metrics.height());
+    Refit();
+}
+
+void FittedLabel::Refit() {
+    resize(FittedSize());
     update();
+}
+
+QSize FittedLabel::FittedSize() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text().isEmpty() ? QStringLiteral(" ") : text()),
+            metrics.height()};
+}
+
+void FittedLabel::DrawText(QPainter& painter) const {
+    painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), text());
 }
 
 void FittedLabel::paintEvent(QPaintEvent*) {
@@ -23,5 +35,5 @@ void FittedLabel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), fillColor_);
     painter.setPen(textColor_);
     painter.setFont(font());
-    painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), text());
+    DrawText(painter);
 }

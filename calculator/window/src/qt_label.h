@@ -13,9 +13,16 @@ public:
     FittedLabel(const QFont& font, QColor textColor, QColor fillColor, QWidget* parent);
 
     // Shows `text` and resizes to it; the left and top edges stay.
-    void SetCaption(const QString& text);
+    virtual void SetCaption(const QString& text);
+    // Takes the size the text needs now and repaints.
+    void Refit();
 
 protected:
+    // The text's width and the font's height; a space's width for an empty text.
+    virtual QSize FittedSize() const;
+    // Draws the text in the text colour, its baseline at the font's ascent.
+    virtual void DrawText(QPainter& painter) const;
+
     void paintEvent(QPaintEvent* event) override;
 
 private:
