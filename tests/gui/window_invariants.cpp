@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -34,8 +35,15 @@ std::string WidgetDisagrees(const TOrvanta& window, const ControlDefinition& con
             const QFontMetrics metrics(label->font());
             const int width =
                 metrics.horizontalAdvance(caption.isEmpty() ? QStringLiteral(" ") : caption);
-            if (label->size() != QSize(width, metrics.height()))
-                return Named(control, "not sized to its text");
+            const QSize text(width, metrics.height());
+            // The formula strip keeps the design's height, and for2 reaches as far as the
+            // exponents placed by their symbols.
+            const bool formula = control.id == ControlId::for1 || control.id == ControlId::for2;
+            const bool fits = formula
+                                  ? label->height() == std::max(text.height(), control.height) &&
+                                        label->width() >= text.width()
+                                  : label->size() == text;
+            if (!fits) return Named(control, "not sized to its text");
             return {};
         }
         case ControlKind::RadioButton:
