@@ -14,13 +14,15 @@ bool PressCancelOnFocusLoss::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             if (watched == cancelled_) cancelled_ = nullptr;
             break;
-        case QEvent::FocusOut:
-            // A popup (a context menu) takes the mouse for itself; Qt keeps the press then.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-                (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
-                static_cast<QAbstractButton*>(watched)->isDown())
+        case QEvent::FocusOut: {
+            // A popup (a context menu) takes the mouse for itself; Qt keeps the press then. A
+            // button losing the focus as it is destroyed is no longer a button here.
+            const auto* button = qobject_cast<const QAbstractButton*>(watched);
+            if (button && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                (QGuiApplication::mouseButtons() & Qt::LeftButton) && button->isDown())
                 cancelled_ = watched;
             break;
+        }
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             if (watched != cancelled_) break;

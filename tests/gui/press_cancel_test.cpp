@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "application_setup.h"
 #include "error_display.h"
+#include "qt_press_cancel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <string>
@@ -68,6 +70,32 @@ TEST_F(PressCancelTest, ComputeLeftByShiftTabComputesNothing) {
 TEST_F(PressCancelTest, AnOrdinaryClickStillClicks) {
     QTest::mouseClick(window.Button1, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
     EXPECT_EQ(window.Label8->text(), QString(28, ' ') + "0.0000000000");
+}
+
+// A held button destroyed with the focus (its window closing) loses the focus as a plain
+// QWidget, its button part already gone: the filter must not take it for a button then (the
+// sanitizer build reports the wrong downcast), and the other buttons click as before.
+TEST(PressCancelOnFocusLoss, AHeldButtonDestroyedWithTheFocusIsNoButtonAnyMore) {
+    QWidget host;
+    host.resize(200, 100);
+    auto* held = new QPushButton(QStringLiteral("held"), &host);
+    auto* other = new QPushButton(QStringLiteral("other"), &host);
+    other->move(0, 50);
+    auto* pressCancel = new PressCancelOnFocusLoss(&host);
+    pressCancel->Watch(held);
+    pressCancel->Watch(other);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+
+    QTest::mousePress(held, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    ASSERT_EQ(QApplication::focusWidget(), held);
+    delete held;
+    QTest::mouseRelease(&host, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+
+    QSignalSpy clicks(other, &QPushButton::clicked);
+    QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 }  // namespace
