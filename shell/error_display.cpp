@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -62,12 +63,16 @@ void ShowErrorBox(const std::string& caption, const std::string& text) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = QApplication::activeWindow();
+    // After OK the window that was active is active again, its focus where it was; not every
+    // desktop does that itself.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     MakeFixedDialog(&box);
     box.exec();
+    if (active && active->isVisible()) active->activateWindow();
 }
 
 void SetErrorBox(ErrorBoxFunction box) { InjectedBox() = std::move(box); }

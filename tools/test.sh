@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the optimised build (unit, window and end-to-end
-# tests), the same tests of the plain C++ parts under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short bounded run of the fuzzer, and the Debian package. Every
-# build treats a warning as an error.
+# tests), the same tests, windows included, under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer with the soaks of the windows and of the program, short bounded runs of the
+# fuzzers, and the Debian package. Every build treats a warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -32,11 +32,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=
 cmake --build build
 run_ctest build
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build (LeakSanitizer on), windows included"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON \
-  -DORVANTA_SANITIZE=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
+  -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build-asan
-run_ctest build-asan
+# Leaks of the libraries under Qt are suppressed by name (each entry says why); ours fail.
+LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt" run_ctest build-asan
 
 echo "== fuzzing (short run)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON \

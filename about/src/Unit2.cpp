@@ -7,10 +7,14 @@
 #include "error_report.h"
 #include "fixed_dialog.h"
 #include "qt_look.h"
+#include "qt_press_cancel.h"
+#include "select_only_memo.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -103,7 +107,7 @@ TForm2::TForm2(QWidget* parent)
     connect(static_cast<TClickLabel*>(Label4), &TClickLabel::clicked, this,
             [this] { RunGuarded([this] { Label4Click(); }); });
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new SelectOnlyMemo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 8, 361, 65);
     Memo1->setPlainText(QString::fromUtf8(kDescription));
@@ -124,6 +128,7 @@ TForm2::TForm2(QWidget* parent)
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { Button1Click(); }); });
+    (new PressCancelOnFocusLoss(this))->Watch(Button1);
 
     setTabOrder(Memo1, Button1);
 }
@@ -131,7 +136,12 @@ TForm2::TForm2(QWidget* parent)
 int TForm2::ShowModal() {
     if (isVisible() || !isEnabled()) throw std::runtime_error("Cannot make a visible window modal");
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    return exec();
+    // The window active now is activated again afterwards: not every desktop does that itself.
+    QPointer<QWidget> active = QApplication::activeWindow();
+    if (!active && parentWidget()) active = parentWidget()->window();
+    const int result = exec();
+    if (active && active->isVisible()) active->activateWindow();
+    return result;
 }
 
 void TForm2::reject() { done(mrCancel); }
@@ -141,7 +151,9 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Enter presses the focused button only; in the memo it changes nothing.
-            if (focusWidget() == Button1 && event->modifiers() == Qt::NoModifier) Button1->click();
+            if (focusWidget() == Button1 &&
+                (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                Button1->click();
             event->accept();
             return;
         case Qt::Key_Escape:

@@ -48,7 +48,8 @@ private:
 };
 
 // В поле «<caption>» не число: «<text>», the text cut to 40 UTF-8 characters and followed by
-// "…" where longer. No closing period: the error display adds it.
+// "…" where longer, each control character (NUL, line break, tab ...) shown as "�". No closing
+// period: the error display adds it.
 std::string FieldErrorMessage(std::string_view caption, std::string_view text);
 
 // A field text to a number. Leading and trailing spaces are ignored and a comma is read as the

@@ -34,6 +34,17 @@ TEST(FieldErrorMessage, LongerTextCutAtFortyCharactersWithEllipsis) {
               "В поле «a» не число: «" + Repeat("1", 40) + "…»");
 }
 
+// A NUL would cut the message where it is taken as a C string (what()), a line break would
+// break the line: every control character shows as one replacement character.
+TEST(FieldErrorMessage, ControlCharactersShowAsReplacementCharacters) {
+    const std::string text = std::string("1\0", 2) + "2\n3\t\x7f";
+    const std::string message = FieldErrorMessage("Радиус (R)", text);
+    EXPECT_EQ(message, "В поле «Радиус (R)» не число: «1�2�3��»");
+    EXPECT_EQ(std::string(EConvertError(1, text).what()), "В поле «Edit1» не число: «1�2�3��»");
+    EXPECT_EQ(FieldErrorMessage("a", Repeat(std::string(1, '\0'), 41)),
+              "В поле «a» не число: «" + Repeat("�", 40) + "…»");
+}
+
 TEST(FieldErrorMessage, ConvertErrorUsesTheFieldName) {
     const EConvertError error(3, Repeat("q", 50));
     EXPECT_EQ(error.field(), 3);

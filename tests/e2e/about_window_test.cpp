@@ -188,6 +188,7 @@ private slots:
         QTest::newRow("Закрыть clicked") << "click";
         QTest::newRow("Space on Закрыть") << "space";
         QTest::newRow("Enter on Закрыть") << "enter";
+        QTest::newRow("keypad Enter on Закрыть") << "keypad enter";
         QTest::newRow("close box") << "close";
         QTest::newRow("Alt+F4 in the memo") << "altf4";
     }
@@ -207,6 +208,8 @@ private slots:
             if (how == "click") QTest::mouseClick(form->Button1, Qt::LeftButton);
             if (how == "space") QTest::keyClick(form->Button1, Qt::Key_Space);
             if (how == "enter") QTest::keyClick(form->Button1, Qt::Key_Return);
+            if (how == "keypad enter")
+                QTest::keyClick(form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
         });
         QCOMPARE(result, mrCancel);
         QVERIFY(!form->isVisible());
@@ -235,6 +238,28 @@ private slots:
         QVERIFY(stillShownAfterEsc);
         QVERIFY(stillShownAfterEnter);
         QCOMPARE(textAfterTyping, before);
+    }
+
+    // The memo's text is selected, never dragged out: a drag would take the mouse release away
+    // from the memo, which would go on selecting and starting drags by itself.
+    void pressInTheSelectionSelectsAnew() {
+        QString selection;
+        RunModal([&] {
+            QWidget* viewport = form->Memo1->viewport();
+            form->Memo1->selectAll();
+            QTextCursor at = form->Memo1->textCursor();
+            at.setPosition(10);
+            const QPoint start = form->Memo1->cursorRect(at).center();
+            const QPoint end = start + QPoint(QApplication::startDragDistance() + 40, 0);
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+            QTest::mouseMove(viewport, end);
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+            selection = form->Memo1->textCursor().selectedText();
+            form->close();
+        });
+        // From the press to the release, not the whole text any more (which a drag would leave).
+        QVERIFY(!selection.isEmpty());
+        QVERIFY2(selection.size() < form->Memo1->toPlainText().size(), qPrintable(selection));
     }
 
     void tabCyclesMemoAndButtonOnly() {

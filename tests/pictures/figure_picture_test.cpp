@@ -82,6 +82,21 @@ std::vector<std::uint8_t> Krug() {
     return {bytes.begin(), bytes.end()};
 }
 
+// Krug with its frame header (SOF0) made into `marker` claiming `width` x `height`.
+std::vector<std::uint8_t> KrugClaiming(std::uint8_t marker, int width, int height) {
+    auto b = Krug();
+    for (std::size_t i = 0; i + 8 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xC0) {
+            b[i + 1] = marker;
+            b[i + 5] = static_cast<std::uint8_t>(height >> 8);
+            b[i + 6] = static_cast<std::uint8_t>(height);
+            b[i + 7] = static_cast<std::uint8_t>(width >> 8);
+            b[i + 8] = static_cast<std::uint8_t>(width);
+            break;
+        }
+    return b;
+}
+
 struct Damage {
     const char* name;
     std::vector<std::uint8_t> (*make)();
@@ -145,6 +160,14 @@ const Damage kDamages[] = {
          return b;
      },
      false, ""},
+    // Sizes beyond the limit are refused by the header alone, before anything is allocated for
+    // the picture (a progressive one would have libjpeg ask for whole-image buffers first).
+    {"ClaimsAHugePicture", [] { return KrugClaiming(0xC0, 60000, 60000); }, false,
+     "its size is out of range"},
+    {"ClaimsAHugeProgressivePicture", [] { return KrugClaiming(0xC2, 60000, 60000); }, false,
+     "its size is out of range"},
+    {"OneColumnOverTheLimit", [] { return KrugClaiming(0xC0, kMaxPictureSide + 1, 16); }, false,
+     "its size is out of range"},
 };
 
 void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }

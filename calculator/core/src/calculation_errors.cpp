@@ -7,17 +7,24 @@ namespace {
 constexpr std::size_t kShownCharacters = 40;
 
 bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
 // The first kShownCharacters UTF-8 characters of text, then "…" when there is more. A character
-// is a lead byte with the continuation bytes after it, so no character is ever split.
+// is a lead byte with the continuation bytes after it, so no character is ever split. A control
+// character shows as "�": a NUL would end the message wherever it is taken as a C string (as
+// what() is), and a line break would break the one-line message.
 std::string Shortened(std::string_view text) {
+    std::string shown;
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(static_cast<unsigned char>(text[i]))) continue;
-        if (characters == kShownCharacters) return std::string(text.substr(0, i)) + "…";
-        ++characters;
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (!IsContinuationByte(byte) && characters++ == kShownCharacters) return shown + "…";
+        if (IsControl(byte))
+            shown += "�";
+        else
+            shown += text[i];
     }
-    return std::string(text);
+    return shown;
 }
 
 }  // namespace

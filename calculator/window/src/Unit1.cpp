@@ -10,6 +10,7 @@
 #include "qt_controls.h"
 #include "qt_label.h"
 #include "qt_look.h"
+#include "qt_press_cancel.h"
 #include "qt_text.h"
 
 #include <QGroupBox>
@@ -136,6 +137,7 @@ void TOrvanta::BuildControls() {
 }
 
 void TOrvanta::ConnectControls() {
+    auto* pressCancel = new PressCancelOnFocusLoss(this);
     for (const ControlDefinition& control : MainFormControls()) {
         QWidget* widget = Control(control.id);
         const ControlId id = control.id;
@@ -145,6 +147,7 @@ void TOrvanta::ConnectControls() {
                 connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
                         [this, id] { RunGuarded([this, id] { controlModel.Click(id); }); });
                 widget->installEventFilter(this);
+                pressCancel->Watch(static_cast<QAbstractButton*>(widget));
                 break;
             case ControlKind::Edit:
                 connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,
