@@ -6,7 +6,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "accessible_names.h"
-#include "application_setup.h"
 #include "author.h"
 #include "error_display.h"
 #include "expected_layouts.h"
@@ -370,14 +369,5 @@ TEST(AboutWindowAccessibility, LinksMemoAndAuthorAreReadable) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    PrepareApplication();
-    return RUN_ALL_TESTS();
-}
 
 #include "accessibility_test.moc"

@@ -1,7 +1,6 @@
 // A megabyte pasted into a field arrives whole (an edit has no length limit), and Compute names
 // the field with the text's first 40 characters.
 #include "Unit1.h"
-#include "application_setup.h"
 #include "error_display.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +34,3 @@ TEST(LongPaste, AMegabyteArrivesWholeAndComputeNamesTheField) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    PrepareApplication();
-    return RUN_ALL_TESTS();
-}

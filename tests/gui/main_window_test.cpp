@@ -615,13 +615,3 @@ INSTANTIATE_TEST_SUITE_P(Close, MainWindowExitTest,
                          });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // Tests close windows without a running loop; that must not leave a quit pending.
-    QApplication::setQuitOnLastWindowClosed(false);
-    PrepareApplication();
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 // activates the owner again by itself (none does here, headless), so the program must.
 #include "Unit1.h"
 #include "Unit2.h"
-#include "application_setup.h"
 #include "error_display.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +79,3 @@ TEST_F(ModalReturnTest, AfterTheErrorBoxIsAnsweredTheMainWindowIsActiveWithItsFo
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    PrepareApplication();
-    return RUN_ALL_TESTS();
-}

@@ -2,7 +2,6 @@
 // back onto it and releasing over it then click nothing, as on a desktop. (Qt would press it
 // again on the move and click it on the release.)
 #include "Unit1.h"
-#include "application_setup.h"
 #include "error_display.h"
 #include "qt_press_cancel.h"
 
@@ -99,12 +98,3 @@ TEST(PressCancelOnFocusLoss, AHeldButtonDestroyedWithTheFocusIsNoButtonAnyMore) 
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    PrepareApplication();
-    return RUN_ALL_TESTS();
-}

@@ -5,7 +5,6 @@
 //   starts right of its symbol, within 2 pixels, and stands above it;
 // - the frames' lines are whole device pixels, and "Приблизительный" ends inside frame d.
 #include "Unit1.h"
-#include "application_setup.h"
 #include "embedded_pictures.h"
 #include "jpeg_decoder.h"
 #include "picture_control.h"
@@ -266,12 +265,3 @@ TEST_F(ScaledRenderingTest, ApproximateCaptionEndsInsideFrameD) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    PrepareApplication();
-    return RUN_ALL_TESTS();
-}
