@@ -8,6 +8,7 @@
 #include "embedded_pictures.h"
 #include "jpeg_decoder.h"
 #include "picture_fitting.h"
+#include "program_under_test.h"
 #include "qt_look.h"  // the red and the menu colour the window paints with
 #include "x_window.h"
 
@@ -26,8 +27,6 @@
 #include <thread>
 
 namespace {
-
-std::string programPath;
 
 constexpr char kTitle[] = "Orvanta v2.2";
 constexpr int kWidth = 609, kHeight = 320;
@@ -167,7 +166,7 @@ protected:
                         const std::vector<std::string>& environment = {}) {
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
         XSync(display_, False);
-        std::vector<std::string> command = {programPath};
+        std::vector<std::string> command = {ProgramUnderTest()};
         command.insert(command.end(), arguments.begin(), arguments.end());
         std::vector<std::string> variables = {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb",
                                               "LC_ALL=C.UTF-8"};
@@ -371,13 +370,3 @@ TEST_F(MainWindowEndToEnd, ScreenOf120DpiScalesTheWindowByAQuarter) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH_TO_ORVANTA [gtest options]\n", argv[0]);
-        return 2;
-    }
-    programPath = argv[1];
-    return RUN_ALL_TESTS();
-}

@@ -10,6 +10,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool, Status) would break it.
 #include <gtest/gtest.h>
 
+#include "program_under_test.h"
 #include "window_pixels.h"
 #include "x_input.h"
 #include "x_window.h"
@@ -36,8 +37,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-std::string programPath;
 
 constexpr char kMainTitle[] = "Orvanta v2.2";
 constexpr char kAboutTitle[] = "О Программе Orvanta v2.2";
@@ -271,8 +270,8 @@ protected:
     }
 
     Window StartProgram() {
-        program_ = xwindow::Spawn(
-            {programPath}, {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+        program_ = xwindow::Spawn({ProgramUnderTest()}, {"DISPLAY=" + server_->Name(),
+                                                         "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
         return Shown(kMainTitle);
     }
 
@@ -371,13 +370,3 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowManagerEndToEnd, ::testing::ValuesIn(kW
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH_TO_ORVANTA [gtest options]\n", argv[0]);
-        return 2;
-    }
-    programPath = argv[1];
-    return RUN_ALL_TESTS();
-}

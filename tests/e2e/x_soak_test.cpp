@@ -10,6 +10,7 @@
 // GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
 #include <gtest/gtest.h>
 
+#include "program_under_test.h"
 #include "window_pixels.h"
 #include "x_input.h"
 #include "x_window.h"
@@ -32,8 +33,6 @@
 #include <vector>
 
 namespace {
-
-std::string programPath;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -123,8 +122,8 @@ protected:
     // Starts a fresh instance and waits for its main window.
     void Start() {
         exitCode_.reset();
-        pid_ = xwindow::Spawn(
-            {programPath}, {"DISPLAY=" + server_->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+        pid_ = xwindow::Spawn({ProgramUnderTest()}, {"DISPLAY=" + server_->Name(),
+                                                     "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
         const auto mapped = xwindow::WaitForMappedWindow(display_, pid_, kTitle, 60s);
         ASSERT_TRUE(mapped) << "no window titled \"" << kTitle << "\" was mapped";
         main_ = *mapped;
@@ -344,13 +343,3 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH_TO_ORVANTA [gtest options]\n", argv[0]);
-        return 2;
-    }
-    programPath = argv[1];
-    return RUN_ALL_TESTS();
-}
