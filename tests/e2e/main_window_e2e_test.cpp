@@ -10,6 +10,8 @@
 #include "picture_fitting.h"
 #include "program_under_test.h"
 #include "qt_look.h"  // the red and the menu colour the window paints with
+#include "window_pixels.h"
+#include "x_input.h"
 #include "x_window.h"
 
 #include <X11/Xatom.h>
@@ -20,7 +22,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,15 +41,10 @@ Rgb FromQRgb(QRgb value) { return {qRed(value), qGreen(value), qBlue(value)}; }
 // A copy of the window's pixels.
 class Screenshot {
 public:
-    Screenshot(Display* display, Window window, int width = kWidth, int height = kHeight)
-        : image_(XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap)) {}
-    bool Valid() const { return image_ != nullptr; }
+    Screenshot(Display* display, Window window) : image_(xpixels::Grab(display, window)) {}
+    bool Valid() const { return !image_.isNull(); }
 
-    Rgb At(int x, int y) const {
-        const unsigned long pixel = XGetPixel(image_.get(), x, y);
-        return {Channel(pixel, image_->red_mask), Channel(pixel, image_->green_mask),
-                Channel(pixel, image_->blue_mask)};
-    }
+    Rgb At(int x, int y) const { return FromQRgb(image_.pixel(x, y)); }
     // How many pixels of the rectangle [x0, x1) x [y0, y1) have exactly this colour.
     int Count(int x0, int y0, int x1, int y1, Rgb colour) const {
         int count = 0;
@@ -58,30 +54,11 @@ public:
         return count;
     }
     void SavePpm(const std::string& path) const {
-        std::ofstream out(path, std::ios::binary);
-        out << "P6\n" << kWidth << ' ' << kHeight << "\n255\n";
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const Rgb c = At(x, y);
-                out.put(static_cast<char>(c.r))
-                    .put(static_cast<char>(c.g))
-                    .put(static_cast<char>(c.b));
-            }
+        image_.save(QString::fromStdString(path), "PPM");
     }
 
 private:
-    static int Channel(unsigned long pixel, unsigned long mask) {
-        if (mask == 0) return 0;
-        int shift = 0;
-        while (!((mask >> shift) & 1))
-            ++shift;
-        const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
-        return static_cast<int>(value * 255 / top);
-    }
-    struct Destroy {
-        void operator()(XImage* image) const { XDestroyImage(image); }
-    };
-    std::unique_ptr<XImage, Destroy> image_;
+    QImage image_;
 };
 
 // The label "Радиус (R)" stands at (344, 16), 13 pixels high; the formula "P=2пr" at (144, 280)
@@ -195,13 +172,7 @@ protected:
     }
 
     // A real left click (through the XTEST extension) at (x, y) of `window`.
-    void Click(Window window, int x, int y) {
-        const pid_t tool =
-            xwindow::Spawn({"xdotool", "mousemove", "--window", std::to_string(window),
-                            std::to_string(x), std::to_string(y), "click", "1"},
-                           {"DISPLAY=" + server_->Name()});
-        ASSERT_EQ(xwindow::WaitForExit(tool, std::chrono::seconds(10)), 0) << "xdotool failed";
-    }
+    void Click(Window window, int x, int y) { xinput::Click(display_, window, x, y); }
 
     // The window is `scale` times its design, and the disc krug fills the device pixels of its box
     // by the fitting rule, from the decoded picture (waiting up to ten seconds for the drawing).
@@ -222,7 +193,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         do {
             XSync(display_, False);
-            const Screenshot shot(display_, window, width, height);
+            const Screenshot shot(display_, window);
             ASSERT_TRUE(shot.Valid());
             wrong = 0;
             for (int y = 0; y < disc.size.height; ++y)
