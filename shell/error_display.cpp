@@ -1,12 +1,12 @@
 #include "error_display.h"
 
 #include "fixed_dialog.h"
+#include "modal_run.h"
 #include "qt_text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -63,16 +63,12 @@ void ShowErrorBox(const std::string& caption, const std::string& text) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = QApplication::activeWindow();
-    // After OK the window that was active is active again, its focus where it was; not every
-    // desktop does that itself.
-    const QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     MakeFixedDialog(&box);
-    box.exec();
-    if (active && active->isVisible()) active->activateWindow();
+    ExecAndReturnTo(box, QApplication::activeWindow());  // after OK, the active window again
 }
 
 void SetErrorBox(ErrorBoxFunction box) { InjectedBox() = std::move(box); }

@@ -6,6 +6,7 @@
 #include "close_key.h"
 #include "error_report.h"
 #include "fixed_dialog.h"
+#include "modal_run.h"
 #include "qt_look.h"
 #include "qt_press_cancel.h"
 #include "select_only_memo.h"
@@ -14,7 +15,6 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -71,9 +71,7 @@ void OpenLink(const char* link) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDialog below
     InstallLinkAccessibility();
     setObjectName(QStringLiteral("Form2"));
     MakeFixedDialog(this);
@@ -136,12 +134,9 @@ TForm2::TForm2(QWidget* parent)
 int TForm2::ShowModal() {
     if (isVisible() || !isEnabled()) throw std::runtime_error("Cannot make a visible window modal");
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    // The window active now is activated again afterwards: not every desktop does that itself.
-    QPointer<QWidget> active = QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
     if (!active && parentWidget()) active = parentWidget()->window();
-    const int result = exec();
-    if (active && active->isVisible()) active->activateWindow();
-    return result;
+    return ExecAndReturnTo(*this, active);
 }
 
 void TForm2::reject() { done(mrCancel); }

@@ -24,9 +24,7 @@ QRectF Outline(const QFont& font, const QString& character) {
 
 FormulaLabel::FormulaLabel(const QFont& font, QColor textColor, QColor fillColor,
                            int designedHeight, QWidget* parent)
-    : FittedLabel(font, textColor, fillColor, parent), designedHeight_(designedHeight) {
-    Refit();
-}
+    : FittedLabel(font, textColor, fillColor, parent), designedHeight_(designedHeight) {}
 
 void FormulaLabel::SetCaption(const QString& text) {
     FittedLabel::SetCaption(text);
@@ -52,7 +50,6 @@ ExponentLabel::ExponentLabel(const QFont& font, QColor textColor, QColor fillCol
                              int designedHeight, FormulaLabel* formula, QWidget* parent)
     : FormulaLabel(font, textColor, fillColor, designedHeight, parent), formula_(formula) {
     if (formula) formula->exponents_ = this;
-    Refit();
 }
 
 std::vector<ExponentLabel::Placed> ExponentLabel::PlacedExponents() const {
