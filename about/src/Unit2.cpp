@@ -6,6 +6,7 @@
 #include "close_key.h"
 #include "error_report.h"
 #include "fixed_dialog.h"
+#include "lent_application_font.h"
 #include "modal_run.h"
 #include "qt_look.h"
 #include "qt_press_cancel.h"
@@ -105,7 +106,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
     connect(static_cast<TClickLabel*>(Label4), &TClickLabel::clicked, this,
             [this] { RunGuarded([this] { Label4Click(); }); });
 
-    Memo1 = new SelectOnlyMemo(this);
+    {
+        const LentApplicationFont lent(font());
+        Memo1 = new SelectOnlyMemo(this);
+    }
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 8, 361, 65);
     Memo1->setPlainText(QString::fromUtf8(kDescription));

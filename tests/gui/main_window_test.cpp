@@ -194,6 +194,17 @@ TEST_F(MainWindowTest, FontsAndColoursFollowTheDesign) {
     EXPECT_EQ(Find(for1)->font().pixelSize(), FontFor(FontKind::Red12).pixelSize());
     EXPECT_EQ(Find(Edit1)->font(), form);
 
+    // The windows lend their font to the application only while they build their controls: the
+    // hints, the error box and the menus keep the desktop's font.
+    EXPECT_NE(QApplication::font(), form)
+        << "building the window left its font with the application";
+    const QFont desktop = QApplication::font();
+    {
+        TOrvanta another;
+        const TForm2 about(&another);
+    }
+    EXPECT_EQ(QApplication::font(), desktop);
+
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();

@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "fixed_dialog.h"
 #include "focus_order.h"
+#include "lent_application_font.h"
 #include "qt_accessible_interfaces.h"
 #include "qt_accessible_names.h"
 #include "qt_controls.h"
@@ -52,7 +53,10 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
     setFont(FontFor(FontKind::Form));
     CloseOnAltF4(this);
 
-    BuildControls();
+    {
+        const LentApplicationFont lent(font());
+        BuildControls();
+    }
     for (const ControlDefinition& control : MainFormControls())
         for (Property property : {Property::Caption, Property::Text, Property::Visible,
                                   Property::Enabled, Property::Checked})
