@@ -1,18 +1,17 @@
 // The program's icon, set as the application's window icon as soon as the application object
-// exists, so every window and the taskbar entry carry it.
+// exists, so every window and the taskbar entry carry it. It is built in as XPM, which Qt reads
+// itself: no image plugin and no PNG decoder is loaded for it at start-up.
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+
+#include "orvanta.xpm"
 
 namespace {
 
 void SetApplicationIcon() {
-    // Read as what it is, a PNG: left to detect the format, the reader would first load every
-    // image plugin to ask each whether it reads PNG.
-    QImageReader reader(QStringLiteral(":/orvanta.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(orvanta_xpm))));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@ A grey calculator face holding the three kinds of figure it computes: a red circ
 triangle and a blue square, with an equals sign. The drawing is a handful of shapes in the
 units of the 32-pixel icon; from it come
 
-  shell/orvanta.png               32 x 32, also built into the program as its window icon
+  shell/orvanta.png               32 x 32
+  shell/orvanta.xpm               the same 32 x 32 pixels, built into the program as its window
+                                  icon: Qt reads XPM itself, so no PNG decoder runs at start-up
   shell/icons/orvanta-N.png       N x N for N in 16, 22, 24, 48, 64, 128, 256
   shell/icons/orvanta.svg         the same shapes as a scalable picture
 
@@ -201,6 +203,24 @@ def png(rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def xpm(rows):
+    """The rows as an XPM image, a C array: one character per colour, a space for clear."""
+    keys = " .#abcdefghijklmnopqrstuvwxyz"
+    palette = {CLEAR: " "}
+    for row in rows:
+        for pixel in row:
+            if pixel[3] not in (0, 255):
+                raise ValueError("XPM holds no partial transparency")
+            palette.setdefault(pixel, keys[len(palette)])
+    size = len(rows)
+    lines = [f"{size} {size} {len(palette)} 1"]
+    lines += [f"{key} c " + ("None" if colour == CLEAR else hex_colour(colour))
+              for colour, key in palette.items()]
+    lines += ["".join(palette[pixel] for pixel in row) for row in rows]
+    body = ",\n".join(f'"{line}"' for line in lines)
+    return f"/* XPM */\nstatic const char* const orvanta_xpm[] = {{\n{body}}};\n".encode()
+
+
 def svg():
     shapes = "\n".join("  " + line for shape in DRAWING for line in shape.svg().split("\n"))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{UNITS}" height="{UNITS}" '
@@ -213,6 +233,7 @@ def outputs():
     for size in PNG_SIZES:
         path = "orvanta.png" if size == UNITS else f"icons/orvanta-{size}.png"
         files[path] = png(render(size))
+    files["orvanta.xpm"] = xpm(render(UNITS))
     files["icons/orvanta.svg"] = svg()
     return files
 

@@ -14,6 +14,8 @@
 #include "x_input.h"
 #include "x_window.h"
 
+#include <QImage>
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -111,16 +113,21 @@ std::vector<unsigned long> CardinalProperty(Display* display, Window window, con
     return values;
 }
 
-// The sizes of the images in _NET_WM_ICON (width, height, then width * height pixels each).
-std::vector<std::pair<unsigned long, unsigned long>> IconSizes(
-    const std::vector<unsigned long>& icon) {
-    std::vector<std::pair<unsigned long, unsigned long>> sizes;
+// The images in _NET_WM_ICON (width, height, then width * height ARGB pixels each) as QImages.
+std::vector<QImage> IconImages(const std::vector<unsigned long>& icon) {
+    std::vector<QImage> images;
     for (size_t i = 0; i + 2 <= icon.size();) {
         const unsigned long w = icon[i], h = icon[i + 1];
-        sizes.emplace_back(w, h);
+        if (w == 0 || h == 0 || i + 2 + w * h > icon.size()) break;
+        QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+        for (unsigned long y = 0; y < h; ++y)
+            for (unsigned long x = 0; x < w; ++x)
+                image.setPixel(static_cast<int>(x), static_cast<int>(y),
+                               static_cast<QRgb>(icon[i + 2 + y * w + x]));
+        images.push_back(image);
         i += 2 + w * h;
     }
-    return sizes;
+    return images;
 }
 
 class MainWindowEndToEnd : public ::testing::Test {
@@ -239,11 +246,17 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
     EXPECT_EQ(hints.max_width, kWidth);
     EXPECT_EQ(hints.max_height, kHeight);
 
-    // The program's own 32 x 32 icon is among the window's icons.
-    const auto icons = IconSizes(CardinalProperty(display_, window, "_NET_WM_ICON"));
-    const bool has32 =
-        std::find(icons.begin(), icons.end(), std::make_pair(32UL, 32UL)) != icons.end();
-    EXPECT_TRUE(has32) << "the window carries no 32x32 icon";
+    // The program's own 32 x 32 icon, pixel for pixel the installed one, is among the window's
+    // icons.
+    const QImage installed =
+        QImage(QStringLiteral(ORVANTA_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(installed.size(), QSize(32, 32)) << ORVANTA_ICON_PNG;
+    const auto icons = IconImages(CardinalProperty(display_, window, "_NET_WM_ICON"));
+    const auto icon32 = std::find_if(icons.begin(), icons.end(), [](const QImage& icon) {
+        return icon.size() == QSize(32, 32);
+    });
+    ASSERT_NE(icon32, icons.end()) << "the window carries no 32x32 icon";
+    EXPECT_EQ(*icon32, installed) << "the window's 32x32 icon differs from " << ORVANTA_ICON_PNG;
 
     const std::unique_ptr<Screenshot> shot = DrawnLayout(window);
     ASSERT_TRUE(shot->Valid());
