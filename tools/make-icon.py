@@ -231,9 +231,12 @@ def outputs():
     """Each file's path under the shell folder and its contents."""
     files = {}
     for size in PNG_SIZES:
-        path = "orvanta.png" if size == UNITS else f"icons/orvanta-{size}.png"
-        files[path] = png(render(size))
-    files["orvanta.xpm"] = xpm(render(UNITS))
+        rows = render(size)
+        if size == UNITS:
+            files["orvanta.png"] = png(rows)
+            files["orvanta.xpm"] = xpm(rows)
+        else:
+            files[f"icons/orvanta-{size}.png"] = png(rows)
     files["icons/orvanta.svg"] = svg()
     return files
 

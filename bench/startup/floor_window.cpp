@@ -7,10 +7,11 @@
 #include "form_definition.h"
 #ifdef ORVANTA_FLOOR_DESIGN_FONTS
 #include "qt_look.h"
+
+#include <QFontMetrics>
 #endif
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
