@@ -26,16 +26,16 @@ struct Scan {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-std::string_view WithoutSurroundingSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
+std::string_view WithoutSurroundingBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" ");
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    return text.substr(first, text.find_last_not_of(" ") + 1 - first);
 }
 
 // One pass over the text; onDigit sees each integer and fraction digit in order.
 template <typename OnDigit>
 Scan ScanNumber(std::string_view text, OnDigit&& onDigit) {
-    const std::string_view s = WithoutSurroundingSpaces(text);
+    const std::string_view s = WithoutSurroundingBlanks(text);
     Scan scan;
     std::size_t i = 0;
     const auto at = [&](std::size_t k) { return k < s.size() ? s[k] : '\0'; };

@@ -1,6 +1,6 @@
 // The calculation's errors and the message of a field that holds no number.
 #include "calculation.h"
-#include "floating_point_status.h"
+#include "calculation_faults.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ EConvertError::EConvertError(int field, std::string text)
       text_(std::move(text)),
       message_(FieldErrorMessage("Edit" + std::to_string(field), text_)) {}
 
-namespace orvanta::fpu {
+namespace orvanta {
 
-void RaiseFault(std::uint16_t status) {
-    if (status & kOverflow) throw EOverflow();
-    if (status & kZeroDivide) throw EZeroDivide();
+void RaiseFault(ExtendedFlags flags) {
+    if (flags.Any(ExtendedFlags::kOverflow)) throw EOverflow();
+    if (flags.Any(ExtendedFlags::kZeroDivide)) throw EZeroDivide();
     throw EInvalidOp();
 }
 
-}  // namespace orvanta::fpu
+}  // namespace orvanta
