@@ -47,12 +47,13 @@ private:
 };
 
 // В поле «<caption>» не число: «<text>», the text cut to 40 UTF-8 characters and followed by
-// "…" where longer, each control character (NUL, line break, tab ...) shown as "�". No closing
-// period: the error display adds it.
+// "…" where longer, each control character shown escaped: \t, \n, \r, and \xNN for the others
+// (NUL, DEL ...), so the message stays one readable line. No closing period: the error display
+// adds it.
 std::string FieldErrorMessage(std::string_view caption, std::string_view text);
 
-// A field text to a number. Leading and trailing spaces are ignored and a comma is read as the
-// decimal point. A complete number ([sign] digits [point digits] [E [sign] digits])
+// A field text to a number. Leading and trailing spaces and tabs are ignored and a comma is read
+// as the decimal point. A complete number ([sign] digits [point digits] [E [sign] digits])
 // accumulates its digits as m := m × 10 + digit in extended, then gives ScaleByPowerOfTen(m,
 // exponent − fraction digits), negated after "-" (so "-0" is negative zero). A decimal exponent of
 // 5120 or more gives +infinity and one of −5120 or less gives 0, whatever the digits (exponent

@@ -240,7 +240,7 @@ std::string InputGenerator::Decorated(std::string number) {
 std::string InputGenerator::Blanks(unsigned count) {
     std::string blanks;
     for (; count > 0; --count)
-        blanks += ' ';
+        blanks += OneIn(4) ? '\t' : ' ';
     return blanks;
 }
 

@@ -25,7 +25,7 @@ struct ScannedNumber {
     bool overflowed;
 };
 
-// Scans a field text (spaces around it ignored, a comma read as the decimal point).
+// Scans a field text (spaces and tabs around it ignored, a comma read as the decimal point).
 ScannedNumber ScanNumber(std::string_view text);
 
 // NumberToText; its arithmetic can only be inexact or underflow, so no flags are kept.

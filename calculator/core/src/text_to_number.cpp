@@ -15,7 +15,8 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPoint(char c) { return c == '.' || c == ','; }
-bool IsBlank(char c) { return c == ' '; }
+// A tab counts as a space: a cell pasted from a spreadsheet or a terminal may bring one along.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // m := m × 10 + digit, each step rounded to extended. While the value stays below 2^64 those
 // steps are exact, so it is kept as an integer until the next step might not be.
