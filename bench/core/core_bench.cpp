@@ -141,7 +141,23 @@ void RunOperation(benchmark::State& state, Operation operation) {
 
 void BM_SoftAdd(benchmark::State& state) { RunOperation(state, orvanta::Add); }
 void BM_SoftMultiply(benchmark::State& state) { RunOperation(state, orvanta::Multiply); }
-void BM_SoftDivide(benchmark::State& state) { RunOperation(state, orvanta::Divide); }
+void BM_SoftDivide(benchmark::State& state) {
+    RunOperation(state, [](orvanta::Extended a, orvanta::Extended b, orvanta::ExtendedFlags& f) {
+        return orvanta::Divide(a, b, f);
+    });
+}
+void BM_SoftDividePrepared(benchmark::State& state) {
+    static const orvanta::PreparedDivisor divisors[] = {
+        orvanta::Prepare(kOperands[0]), orvanta::Prepare(kOperands[1]),
+        orvanta::Prepare(kOperands[2]), orvanta::Prepare(kOperands[3])};
+    orvanta::ExtendedFlags flags;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orvanta::Divide(kOperands[i % 4], divisors[(i + 1) % 4], flags));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
 void BM_SoftSquareRoot(benchmark::State& state) {
     RunOperation(state, [](orvanta::Extended a, orvanta::Extended, orvanta::ExtendedFlags& f) {
         return orvanta::SquareRoot(a, f);
@@ -197,5 +213,6 @@ BENCHMARK(BM_ComputeAnswerFault);
 BENCHMARK(BM_SoftAdd);
 BENCHMARK(BM_SoftMultiply);
 BENCHMARK(BM_SoftDivide);
+BENCHMARK(BM_SoftDividePrepared);
 BENCHMARK(BM_SoftSquareRoot);
 BENCHMARK(BM_SoftStore);

@@ -22,6 +22,17 @@ Extended Multiply(Extended a, Extended b, ExtendedFlags& flags);
 Extended Divide(Extended a, Extended b, ExtendedFlags& flags);
 Extended SquareRoot(Extended a, ExtendedFlags& flags);
 
+// A divisor prepared for many divisions: the value and the reciprocal of its significand
+// (⌊(2^128 − 1) / significand⌋ − 2^64), with which dividing multiplies instead. The quotient and
+// flags are exactly Divide's, whatever the divisor. Example: the powers of ten that scale a field's
+// digits.
+struct PreparedDivisor {
+    Extended value;
+    std::uint64_t reciprocal;
+};
+PreparedDivisor Prepare(Extended divisor);
+Extended Divide(Extended a, const PreparedDivisor& b, ExtendedFlags& flags);
+
 // Exact; no flags.
 constexpr Extended FromUint64(std::uint64_t n) {
     if (n == 0) return Extended::Zero();

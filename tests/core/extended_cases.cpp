@@ -34,6 +34,7 @@ const char* Name(Operation operation) {
         case Operation::kSubtract: return "Subtract";
         case Operation::kMultiply: return "Multiply";
         case Operation::kDivide: return "Divide";
+        case Operation::kDividePrepared: return "DividePrepared";
         case Operation::kSquareRoot: return "SquareRoot";
         case Operation::kFromUint64: return "FromUint64";
         case Operation::kFromInt64: return "FromInt64";
@@ -222,7 +223,8 @@ Case CaseGenerator::Pair(Operation operation) {
             }
             break;
         case Operation::kMultiply:
-        case Operation::kDivide: {
+        case Operation::kDivide:
+        case Operation::kDividePrepared: {
             // A result near the top of the range, near the smallest normal, or deep below it.
             const long long targets[] = {0x7FFE + spread / 32, 1 + spread, -64 + spread,
                                          kBias + spread};
@@ -243,6 +245,7 @@ Case CaseGenerator::Next(Operation operation) {
         case Operation::kSubtract:
         case Operation::kMultiply:
         case Operation::kDivide:
+        case Operation::kDividePrepared:
         case Operation::kCompare: return Pair(operation);
         case Operation::kSquareRoot:
             if (OneIn(3)) {
@@ -279,6 +282,9 @@ Outcome Soft(Operation operation, const Case& c) {
         case Operation::kSubtract: out.value = orvanta::Subtract(c.a, c.b, flags); break;
         case Operation::kMultiply: out.value = orvanta::Multiply(c.a, c.b, flags); break;
         case Operation::kDivide: out.value = orvanta::Divide(c.a, c.b, flags); break;
+        case Operation::kDividePrepared:
+            out.value = orvanta::Divide(c.a, orvanta::Prepare(c.b), flags);
+            break;
         case Operation::kSquareRoot: out.value = orvanta::SquareRoot(c.a, flags); break;
         case Operation::kFromUint64: out.value = orvanta::FromUint64(c.integer); break;
         case Operation::kFromInt64:

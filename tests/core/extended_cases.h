@@ -20,6 +20,7 @@ enum class Operation {
     kSubtract,
     kMultiply,
     kDivide,
+    kDividePrepared,
     kSquareRoot,
     kFromUint64,
     kFromInt64,
@@ -32,11 +33,21 @@ enum class Operation {
     kBinaryExponent,
 };
 inline constexpr Operation kOperations[] = {
-    Operation::kAdd,          Operation::kSubtract,       Operation::kMultiply,
-    Operation::kDivide,       Operation::kSquareRoot,     Operation::kFromUint64,
-    Operation::kFromInt64,    Operation::kFromDouble,     Operation::kToDouble,
-    Operation::kRoundToInt64, Operation::kCompare,        Operation::kNegate,
-    Operation::kAbs,          Operation::kBinaryExponent,
+    Operation::kAdd,
+    Operation::kSubtract,
+    Operation::kMultiply,
+    Operation::kDivide,
+    Operation::kDividePrepared,
+    Operation::kSquareRoot,
+    Operation::kFromUint64,
+    Operation::kFromInt64,
+    Operation::kFromDouble,
+    Operation::kToDouble,
+    Operation::kRoundToInt64,
+    Operation::kCompare,
+    Operation::kNegate,
+    Operation::kAbs,
+    Operation::kBinaryExponent,
 };
 const char* Name(Operation operation);
 

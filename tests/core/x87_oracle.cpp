@@ -48,7 +48,8 @@ Outcome Run(Operation operation, const Case& c) {
         case Operation::kAdd: X87_BINARY("fadd %%st(1), %%st"); break;
         case Operation::kSubtract: X87_BINARY("fsub %%st(1), %%st"); break;
         case Operation::kMultiply: X87_BINARY("fmul %%st(1), %%st"); break;
-        case Operation::kDivide: X87_BINARY("fdiv %%st(1), %%st"); break;
+        case Operation::kDivide:
+        case Operation::kDividePrepared: X87_BINARY("fdiv %%st(1), %%st"); break;
         case Operation::kSquareRoot: X87_UNARY("fsqrt"); break;
         case Operation::kNegate: X87_UNARY("fchs"); break;
         case Operation::kAbs: X87_UNARY("fabs"); break;

@@ -82,7 +82,12 @@ Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
                            MultiplyWide(a.Significand(), b.Significand()), flags);
 }
 
-Extended Divide(Extended a, Extended b, ExtendedFlags& flags) {
+namespace {
+
+// a / b with the significands' division left to `divide` (n, d, remainder) → quotient, for a d
+// with its top bit set and n.hi < d.
+template <typename DivideSignificands>
+Extended DivideWith(Extended a, Extended b, ExtendedFlags& flags, DivideSignificands divide) {
     const bool negative = a.Negative() != b.Negative();
     if (!BothNormal(a, b)) [[unlikely]] {
         if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
@@ -105,11 +110,11 @@ Extended Divide(Extended a, Extended b, ExtendedFlags& flags) {
     if (n.significand >= d.significand) {
         // n / d in [1, 2): 2^64 plus the 64 fraction bits of (n − d) / d.
         const std::uint64_t fraction =
-            DivideWide({n.significand - d.significand, 0}, d.significand, remainder);
+            divide(Wide{n.significand - d.significand, 0}, d.significand, remainder);
         quotient = {1, fraction};
     } else {
         // n / d in (1/2, 1): 64 bits, then one more from the remainder.
-        const std::uint64_t q = DivideWide({n.significand, 0}, d.significand, remainder);
+        const std::uint64_t q = divide(Wide{n.significand, 0}, d.significand, remainder);
         const bool nextBit = remainder >= d.significand - remainder;
         remainder = nextBit ? remainder - (d.significand - remainder) : remainder << 1;
         quotient = {q >> 63, (q << 1) | nextBit};
@@ -118,6 +123,26 @@ Extended Divide(Extended a, Extended b, ExtendedFlags& flags) {
     Wide withSticky = ShiftLeft(quotient, 1);
     withSticky.lo |= remainder != 0;
     return RoundToExtended(negative, scale - 1, withSticky, flags);
+}
+
+}  // namespace
+
+Extended Divide(Extended a, Extended b, ExtendedFlags& flags) {
+    return DivideWith(a, b, flags, [](Wide n, std::uint64_t d, std::uint64_t& remainder) {
+        return DivideWide(n, d, remainder);
+    });
+}
+
+PreparedDivisor Prepare(Extended divisor) {
+    const std::uint64_t d = divisor.Significand();
+    return {divisor, (d & Extended::kIntegerBit) ? ReciprocalOf(d) : 0};
+}
+
+Extended Divide(Extended a, const PreparedDivisor& b, ExtendedFlags& flags) {
+    if (!(b.value.Significand() & Extended::kIntegerBit)) return Divide(a, b.value, flags);
+    return DivideWith(a, b.value, flags, [&b](Wide n, std::uint64_t d, std::uint64_t& remainder) {
+        return DivideWide(n, d, b.reciprocal, remainder);
+    });
 }
 
 }  // namespace orvanta

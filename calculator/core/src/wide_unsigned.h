@@ -104,4 +104,30 @@ inline std::uint64_t DivideWide(Wide n, std::uint64_t d, std::uint64_t& remainde
 #endif
 }
 
+// What dividing by d with multiplications needs (for a d with its top bit set): the reciprocal
+// ⌊(2^128 − 1) / d⌋ − 2^64 (Möller and Granlund, "Improved division by invariant integers").
+inline std::uint64_t ReciprocalOf(std::uint64_t d) {
+    std::uint64_t remainder;
+    return DivideWide({~d, ~std::uint64_t{0}}, d, remainder);
+}
+
+// DivideWide by a d whose reciprocal is known: two multiplications and at most two corrections
+// instead of a division.
+inline std::uint64_t DivideWide(Wide n, std::uint64_t d, std::uint64_t reciprocal,
+                                std::uint64_t& remainder) {
+    const Wide estimate = MultiplyWide(reciprocal, n.hi) + n;
+    std::uint64_t q = estimate.hi + 1;
+    std::uint64_t r = n.lo - q * d;
+    if (r > estimate.lo) {
+        --q;
+        r += d;
+    }
+    if (r >= d) {
+        ++q;
+        r -= d;
+    }
+    remainder = r;
+    return q;
+}
+
 }  // namespace orvanta
