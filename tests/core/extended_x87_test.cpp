@@ -2,8 +2,8 @@
 // same exception flags on generated operands that stress each one (extended_cases.h).
 //
 // Without arguments this is a GoogleTest program with a bounded number of cases per operation.
-// With --cases=N [--seed=S] it is a long run instead: N cases of every operation, reporting cases
-// per second and every mismatch.
+// With --cases=N [--seed=S] [--only=Name] it is a long run instead: N cases of every operation
+// (or of the one named), reporting cases per second and every mismatch.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -53,9 +53,10 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, ExtendedAgainstX87,
                          testing::ValuesIn(extended_cases::kOperations),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
-int LongRun(long long cases, std::uint64_t seed) {
+int LongRun(long long cases, std::uint64_t seed, const std::string& only) {
     long long total = 0;
     for (const Operation operation : extended_cases::kOperations) {
+        if (!only.empty() && only != Name(operation)) continue;
         CaseGenerator generate(seed * 64 + static_cast<std::uint64_t>(operation));
         long long mismatches = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -85,17 +86,20 @@ int LongRun(long long cases, std::uint64_t seed) {
 int main(int argc, char** argv) {
     long long cases = 0;
     std::uint64_t seed = 1;
+    std::string only;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--cases=", 8) == 0)
             cases = std::atoll(argv[i] + 8);
         else if (std::strncmp(argv[i], "--seed=", 7) == 0)
             seed = std::strtoull(argv[i] + 7, nullptr, 0);
+        else if (std::strncmp(argv[i], "--only=", 7) == 0)
+            only = argv[i] + 7;
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
-    if (cases > 0) return LongRun(cases, seed);
+    if (cases > 0) return LongRun(cases, seed, only);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
