@@ -228,7 +228,8 @@ TEST_F(MainWindowTest, FontsAndColoursFollowTheDesign) {
     EXPECT_GT(count(strip, kMenuColor, 0), strip.width() * strip.height() / 4);
     EXPECT_EQ(count(QRect(strip.right() + 1, strip.top(), 4, strip.height()), kMenuColor, 0), 0);
     EXPECT_EQ(count(QRect(strip.left() - 1, strip.top(), 1, strip.height()), kMenuColor, 0), 0);
-    EXPECT_EQ(image.pixel(300, 305) & 0xFFFFFF, ButtonFaceColor().rgb() & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(300, 305) & 0xFFFFFF,
+              QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF);
 }
 
 TEST_F(MainWindowTest, TheExponentLinePaintsOverTheFormulasTopRows) {
@@ -432,7 +433,7 @@ TEST_P(AnswerCopyTest, TheAnswerCanBeSelectedAndCopied) {
     const std::string focus = FocusName();
 
     // A plain label with the same text looks the same: nothing is selected yet.
-    FittedLabel plain(answer->font(), TextColorFor(FontKind::Form), ButtonFaceColor(), nullptr);
+    FittedLabel plain(answer->font(), Tint::WindowText, Backdrop::ButtonFace, nullptr);
     plain.SetCaption(kAnswerFor2);
     EXPECT_EQ(answer->grab().toImage(), plain.grab().toImage());
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-AnswerLabel::AnswerLabel(const QFont& font, QColor textColor, QColor fillColor, QWidget* parent)
-    : FittedLabel(font, textColor, fillColor, parent) {
+AnswerLabel::AnswerLabel(const QFont& font, Tint tint, Backdrop backdrop, QWidget* parent)
+    : FittedLabel(font, tint, backdrop, parent) {
     setCursor(Qt::IBeamCursor);
     // An edit with the focus takes Ctrl+C first (it overrides the shortcut for its own copy).
     auto* copy = new QShortcut(QKeySequence::Copy, this);

@@ -10,7 +10,7 @@
 
 class AnswerLabel : public FittedLabel {
 public:
-    AnswerLabel(const QFont& font, QColor textColor, QColor fillColor, QWidget* parent);
+    AnswerLabel(const QFont& font, Tint tint, Backdrop backdrop, QWidget* parent);
 
     // A new text drops the selection.
     void SetCaption(const QString& text) override;

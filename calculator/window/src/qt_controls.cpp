@@ -18,8 +18,8 @@ namespace {
 
 QWidget* CreateLabel(const ControlDefinition& control, QWidget* parent) {
     const QFont font = FontFor(control.font);
-    const QColor text = TextColorFor(control.font);
-    const QColor fill = control.menuColor ? QColor(kMenuColor) : ButtonFaceColor();
+    const Tint text = TintFor(control.font);
+    const Backdrop fill = control.menuColor ? Backdrop::Menu : Backdrop::ButtonFace;
     switch (control.id) {
         case ControlId::for1: return new FormulaLabel(font, text, fill, control.height, parent);
         case ControlId::for2: {
