@@ -56,8 +56,8 @@ constexpr LabelDefinition kLabels[] = {
     {"Label6", 288, 136, kAuthorName, FontKind::Red10, Tint::Green, false},
 };
 
-// The label's text colour on the window's palette; the window text of a light palette is left
-// to the label's own palette, as every other text of the window.
+// The label's text colour on the window's palette. Where that is the palette's window text, the
+// label keeps no colour of its own and follows the palette, as the window's other texts do.
 void SetTint(QLabel* label, Tint tint, const QPalette& windowPalette) {
     const QColor colour =
         TextColor(tint, BackdropColor(Backdrop::ButtonFace, windowPalette), windowPalette);

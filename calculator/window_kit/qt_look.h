@@ -2,9 +2,9 @@
 //
 // On a light palette, the one the design is made for, the colours are exactly the design's: the
 // fixed ones below, and the window text and button face of the palette. On a dark palette every
-// text is drawn in its design colour lightened in its own hue, where it needs it, until it stands
-// out more than 4.5:1 from what is behind it (text_contrast.h); and the formula's strip, clMenu, takes the
-// palette's base colour, which the styles fill menus with.
+// text is drawn in its design colour lightened in its own hue, where it needs it, until it
+// stands out more than 4.5:1 from what is behind it (text_contrast.h); and the formula's strip,
+// clMenu, takes the palette's base colour, which the styles fill menus with.
 #pragma once
 
 #include "form_definition.h"
@@ -14,8 +14,8 @@
 
 class QPalette;
 
-// Colours the desktop has no named counterpart for; fixed, so the window looks the same
-// everywhere. The button face, the window text and the tooltip colour come from the palette.
+// Colours the desktop has no named counterpart for; fixed, so the window looks the same on every
+// light desktop. The button face, the window text and the tooltip colour come from the palette.
 inline constexpr QRgb kRed = 0xFF0000;           // clRed
 inline constexpr QRgb kGreen = 0x008000;         // clGreen: the author's name
 inline constexpr QRgb kMenuColor = 0xFFFFFF;     // clMenu: the strip behind the formula
