@@ -76,132 +76,71 @@ DrawnText Measure(const QImage& image, const std::string& name, const QRect& are
 
 double Hue(QRgb colour) { return QColor(colour).hslHueF() * 360; }
 
-// ---- The palettes: the light one the tests start with, and what three dark desktops of Debian 12
+// ---- The palettes: the light one the tests start with, what three dark desktops of Debian 12
 // give Qt (their active and disabled colours, read from QApplication::palette()), and a
 // high-contrast one. ----
-
-using Roles = std::vector<std::pair<QPalette::ColorRole, QRgb>>;
-
-QPalette Made(const Roles& roles, QRgb disabledText) {
-    QPalette palette;
-    for (const auto& [role, colour] : roles)
-        palette.setColor(role, QColor(colour));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(disabledText));
-    return palette;
-}
 
 const QPalette& Light() {
     static const QPalette light = QApplication::palette();
     return light;
 }
 
+struct Colours {
+    QRgb windowText, button, light, midlight, dark, mid, text, brightText, buttonText, base, window,
+        shadow, highlight, highlightedText, link, toolTipBase, toolTipText, disabledText;
+};
+
+// clang-format off
 // qt6ct with its "darker" colour scheme.
-QPalette Qt6ctDarker() {
-    using enum QPalette::ColorRole;
-    return Made({{WindowText, 0xffffff},
-                 {Button, 0x424245},
-                 {Light, 0x979797},
-                 {Midlight, 0x5e5c5b},
-                 {Dark, 0x302f2e},
-                 {Mid, 0x4a4947},
-                 {Text, 0xffffff},
-                 {BrightText, 0xffffff},
-                 {ButtonText, 0xffffff},
-                 {Base, 0x3d3d3d},
-                 {Window, 0x222020},
-                 {Shadow, 0xe7e4e0},
-                 {Highlight, 0x12608a},
-                 {HighlightedText, 0xf9f9f9},
-                 {Link, 0x0986d3},
-                 {ToolTipBase, 0x3f3f36},
-                 {ToolTipText, 0xffffff}},
-                0x808080);
-}
-
+constexpr Colours kQt6ctDarker = {
+    0xffffff, 0x424245, 0x979797, 0x5e5c5b, 0x302f2e, 0x4a4947, 0xffffff, 0xffffff, 0xffffff,
+    0x3d3d3d, 0x222020, 0xe7e4e0, 0x12608a, 0xf9f9f9, 0x0986d3, 0x3f3f36, 0xffffff, 0x808080};
 // qt6-gtk-platformtheme with GTK_THEME=Adwaita:dark.
-QPalette GtkAdwaitaDark() {
-    using enum QPalette::ColorRole;
-    return Made({{WindowText, 0xf0f0f0},
-                 {Button, 0x323232},
-                 {Light, 0x4b4b4b},
-                 {Midlight, 0x2a2a2a},
-                 {Dark, 0x212121},
-                 {Mid, 0x262626},
-                 {Text, 0xf0f0f0},
-                 {BrightText, 0x4b4b4b},
-                 {ButtonText, 0xf0f0f0},
-                 {Base, 0x242424},
-                 {Window, 0x323232},
-                 {Shadow, 0x191919},
-                 {Highlight, 0x308cc6},
-                 {HighlightedText, 0xf0f0f0},
-                 {Link, 0x308cc6},
-                 {ToolTipBase, 0xffffdc},
-                 {ToolTipText, 0x000000}},
-                0x828282);
-}
-
+constexpr Colours kGtkAdwaitaDark = {
+    0xf0f0f0, 0x323232, 0x4b4b4b, 0x2a2a2a, 0x212121, 0x262626, 0xf0f0f0, 0x4b4b4b, 0xf0f0f0,
+    0x242424, 0x323232, 0x191919, 0x308cc6, 0xf0f0f0, 0x308cc6, 0xffffdc, 0x000000, 0x828282};
 // adwaita-qt6's Adwaita-Dark style.
-QPalette AdwaitaDarkStyle() {
-    using enum QPalette::ColorRole;
-    return Made({{WindowText, 0xeeeeec},
-                 {Button, 0x373737},
-                 {Light, 0x515151},
-                 {Midlight, 0x444444},
-                 {Dark, 0x1e1e1e},
-                 {Mid, 0x2a2a2a},
-                 {Text, 0xeeeeec},
-                 {BrightText, 0xffffff},
-                 {ButtonText, 0xeeeeec},
-                 {Base, 0x2d2d2d},
-                 {Window, 0x353535},
-                 {Shadow, 0x000000},
-                 {Highlight, 0x15539e},
-                 {HighlightedText, 0xffffff},
-                 {Link, 0x3584e4},
-                 {ToolTipBase, 0x262626},
-                 {ToolTipText, 0xffffff}},
-                0x919190);
-}
+constexpr Colours kAdwaitaDarkStyle = {
+    0xeeeeec, 0x373737, 0x515151, 0x444444, 0x1e1e1e, 0x2a2a2a, 0xeeeeec, 0xffffff, 0xeeeeec,
+    0x2d2d2d, 0x353535, 0x000000, 0x15539e, 0xffffff, 0x3584e4, 0x262626, 0xffffff, 0x919190};
+// White on black, with yellow links, cyan selections and green disabled texts.
+constexpr Colours kHighContrastBlack = {
+    0xffffff, 0x000000, 0xffffff, 0xffffff, 0xffffff, 0xffffff, 0xffffff, 0xffffff, 0xffffff,
+    0x000000, 0x000000, 0xffffff, 0x1aebff, 0x000000, 0xffff00, 0x000000, 0xffffff, 0x3ff23f};
+// clang-format on
 
-// White on black, with yellow links and cyan selections.
-QPalette HighContrastBlack() {
+QPalette Made(const Colours& c) {
+    QPalette palette;
     using enum QPalette::ColorRole;
-    return Made({{WindowText, 0xffffff},
-                 {Button, 0x000000},
-                 {Light, 0xffffff},
-                 {Midlight, 0xffffff},
-                 {Dark, 0xffffff},
-                 {Mid, 0xffffff},
-                 {Text, 0xffffff},
-                 {BrightText, 0xffffff},
-                 {ButtonText, 0xffffff},
-                 {Base, 0x000000},
-                 {Window, 0x000000},
-                 {Shadow, 0xffffff},
-                 {Highlight, 0x1aebff},
-                 {HighlightedText, 0x000000},
-                 {Link, 0xffff00},
-                 {ToolTipBase, 0x000000},
-                 {ToolTipText, 0xffffff}},
-                0x3ff23f);
+    // clang-format off
+    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
+        {WindowText, c.windowText}, {Button, c.button}, {Light, c.light}, {Midlight, c.midlight},
+        {Dark, c.dark}, {Mid, c.mid}, {Text, c.text}, {BrightText, c.brightText},
+        {ButtonText, c.buttonText}, {Base, c.base}, {Window, c.window}, {Shadow, c.shadow},
+        {Highlight, c.highlight}, {HighlightedText, c.highlightedText}, {Link, c.link},
+        {ToolTipBase, c.toolTipBase}, {ToolTipText, c.toolTipText}};
+    // clang-format on
+    for (const auto& [role, colour] : roles)
+        palette.setColor(role, QColor(colour));
+    for (QPalette::ColorRole role : {WindowText, Text, ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(c.disabledText));
+    return palette;
 }
 
 struct PaletteRow {
     const char* name;
-    QPalette (*make)();
-    bool dark;
+    const Colours* dark;     // none: the light palette
     bool switchedWhileOpen;  // the windows are built under the light palette first
+    QPalette Palette() const { return dark ? Made(*dark) : Light(); }
 };
 
 constexpr PaletteRow kPalettes[] = {
-    {"Light", [] { return Light(); }, false, false},
-    {"Qt6ctDarker", Qt6ctDarker, true, false},
-    {"GtkAdwaitaDark", GtkAdwaitaDark, true, false},
-    {"AdwaitaDarkStyle", AdwaitaDarkStyle, true, false},
-    {"HighContrastBlack", HighContrastBlack, true, false},
-    {"GtkAdwaitaDarkAfterStart", GtkAdwaitaDark, true, true},
+    {"Light", nullptr, false},
+    {"Qt6ctDarker", &kQt6ctDarker, false},
+    {"GtkAdwaitaDark", &kGtkAdwaitaDark, false},
+    {"AdwaitaDarkStyle", &kAdwaitaDarkStyle, false},
+    {"HighContrastBlack", &kHighContrastBlack, false},
+    {"GtkAdwaitaDarkAfterStart", &kGtkAdwaitaDark, true},
 };
 
 void PrintTo(const PaletteRow& row, std::ostream* out) { *out << row.name; }
@@ -216,10 +155,10 @@ class PaletteContrastTest : public testing::TestWithParam<PaletteRow> {
 protected:
     void SetUp() override {
         Light();  // remembered before any row changes it
-        if (!GetParam().switchedWhileOpen) QApplication::setPalette(GetParam().make());
+        if (!GetParam().switchedWhileOpen) QApplication::setPalette(GetParam().Palette());
         window = std::make_unique<TOrvanta>();
         about = std::make_unique<TForm2>(window.get());
-        if (GetParam().switchedWhileOpen) QApplication::setPalette(GetParam().make());
+        if (GetParam().switchedWhileOpen) QApplication::setPalette(GetParam().Palette());
     }
     void TearDown() override {
         about.reset();
@@ -363,7 +302,7 @@ TEST_P(PaletteContrastTest, EveryTextIsReadableAndKeepsItsHue) {
     }
     // The strip behind the formula is the palette's base colour, which menus are filled with.
     EXPECT_EQ(Text("circle for1").background & 0xFFFFFF,
-              row.make().color(QPalette::Base).rgb() & 0xFFFFFF);
+              row.Palette().color(QPalette::Base).rgb() & 0xFFFFFF);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, PaletteContrastTest, testing::ValuesIn(kPalettes),
