@@ -5,7 +5,9 @@
 #include "hint_timing.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QTranslator>
 
 namespace {
 
@@ -21,9 +23,21 @@ public:
     }
 };
 
+// Qt's own texts (the edits' context menus, the accessible actions) in Russian like the rest of
+// the window, whatever the desktop's language. Without the translation they stay English.
+void LoadRussianQtTexts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
 void PrepareApplication() {
+    LoadRussianQtTexts();
     if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
         QApplication::setStyle(new HintTimingStyle);
     SetErrorDisplay(ShowError);

@@ -10,6 +10,8 @@ packages=(
   libjpeg62-turbo-dev
   libmpfr-dev libgmp-dev
   fonts-liberation
+  # Qt's own texts (the edits' context menus, ...) in Russian: qtbase_ru.qm.
+  qt6-translations-l10n
   xvfb x11-utils xdotool libx11-dev libxtst-dev
   libxcb1-dev
   # The windows under real desktops: three window managers (xfwm4 with a session bus of its

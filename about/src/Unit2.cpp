@@ -2,6 +2,7 @@
 
 #include "accessible_link.h"
 #include "author.h"
+#include "button_face_window.h"
 #include "click_label.h"
 #include "close_key.h"
 #include "error_report.h"
@@ -36,15 +37,13 @@ constexpr const char* kDescription =
     "C++ с библиотекой Qt. Первая версия вышла в сентябре 2001 \n"
     "года.";
 
-enum class Tint { WindowText, Red, Green };
-
 struct LabelDefinition {
     const char* name;
     int left, top;
     const char* caption;
     FontKind size;  // the main window's 8 pt (Form) or 10 pt (Red10) font; colour from tint
-    Tint tint;
-    bool link;  // red, pointing-hand cursor, opens a link when clicked
+    Tint tint;      // WindowText, Red or Green
+    bool link;      // red, pointing-hand cursor, opens a link when clicked
 };
 
 // In the window's creation (and painting) order; the memo and the button follow them.
@@ -57,12 +56,16 @@ constexpr LabelDefinition kLabels[] = {
     {"Label6", 288, 136, kAuthorName, FontKind::Red10, Tint::Green, false},
 };
 
-void SetTint(QWidget* widget, Tint tint) {
-    if (tint == Tint::WindowText) return;
-    QPalette palette = widget->palette();
-    const QColor colour = tint == Tint::Red ? QColor(kRed) : QColor(0, 128, 0);
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+// The label's text colour on the window's palette. Where that is the palette's window text, the
+// label keeps no colour of its own and follows the palette, as the window's other texts do.
+void SetTint(QLabel* label, Tint tint, const QPalette& windowPalette) {
+    const QColor colour =
+        TextColor(tint, BackdropColor(Backdrop::ButtonFace, windowPalette), windowPalette);
+    QPalette palette;
+    if (tint != Tint::WindowText ||
+        colour != windowPalette.color(QPalette::Active, QPalette::WindowText))
+        palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
 
 void OpenLink(const char* link) {
@@ -78,9 +81,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
     MakeFixedDialog(this);
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(FontFor(FontKind::Form));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
-    setPalette(palette);
     setFixedSize(kClientWidth, kClientHeight);
     move(kLeft, kTop);
     CloseOnAltF4(this);
@@ -95,12 +95,16 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
         label->setFont(FontFor(definition.size));
         label->setAutoFillBackground(true);
         label->setFocusPolicy(Qt::NoFocus);
-        SetTint(label, definition.tint);
         if (definition.link) label->setCursor(Qt::PointingHandCursor);
         label->move(definition.left, definition.top);
         label->adjustSize();
         *fields[index++] = label;
     }
+    PaintWithButtonFace(this, [this] {
+        QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5, Label6};
+        for (std::size_t i = 0; i < std::size(kLabels); ++i)
+            SetTint(labels[i], kLabels[i].tint, palette());
+    });
     connect(static_cast<TClickLabel*>(Label3), &TClickLabel::clicked, this,
             [this] { RunGuarded([this] { Label3Click(); }); });
     connect(static_cast<TClickLabel*>(Label4), &TClickLabel::clicked, this,

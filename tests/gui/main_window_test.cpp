@@ -228,7 +228,8 @@ TEST_F(MainWindowTest, FontsAndColoursFollowTheDesign) {
     EXPECT_GT(count(strip, kMenuColor, 0), strip.width() * strip.height() / 4);
     EXPECT_EQ(count(QRect(strip.right() + 1, strip.top(), 4, strip.height()), kMenuColor, 0), 0);
     EXPECT_EQ(count(QRect(strip.left() - 1, strip.top(), 1, strip.height()), kMenuColor, 0), 0);
-    EXPECT_EQ(image.pixel(300, 305) & 0xFFFFFF, ButtonFaceColor().rgb() & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(300, 305) & 0xFFFFFF,
+              QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF);
 }
 
 TEST_F(MainWindowTest, TheExponentLinePaintsOverTheFormulasTopRows) {
@@ -402,9 +403,27 @@ TEST_F(MainWindowTest, EditsTakeTextsOfAnyLength) {
     EXPECT_EQ(window.Model().Text(Edit1).size(), 40000u);
 }
 
-// The answer can be selected with the mouse and copied by Ctrl+C or the context menu, while the
-// focus stays where it was; it never takes the focus and looks as before.
-TEST_F(MainWindowTest, TheAnswerCanBeSelectedAndCopied) {
+// A drag over the answer, from one character boundary to another (-1: beyond the end).
+struct AnswerDrag {
+    const char* name;
+    int from, to;
+    const char* selected;
+};
+
+constexpr AnswerDrag kAnswerDrags[] = {
+    {"LeftToRight", 27, -1, "12.5600000000"},
+    {"RightToLeft", -1, 27, "12.5600000000"},
+    {"RightToLeftInsideTheNumber", 32, 27, "12.56"},
+};
+
+void PrintTo(const AnswerDrag& row, std::ostream* out) { *out << row.name; }
+
+class AnswerCopyTest : public MainWindowTest, public testing::WithParamInterface<AnswerDrag> {};
+
+// The answer can be selected with the mouse in either direction and copied by Ctrl+C or the
+// context menu, while the focus stays where it was; it never takes the focus and looks as before.
+TEST_P(AnswerCopyTest, TheAnswerCanBeSelectedAndCopied) {
+    const AnswerDrag& drag = GetParam();
     ShowAndActivate();
     Type(Edit1, "2");
     ClickOn(Button1);
@@ -414,16 +433,20 @@ TEST_F(MainWindowTest, TheAnswerCanBeSelectedAndCopied) {
     const std::string focus = FocusName();
 
     // A plain label with the same text looks the same: nothing is selected yet.
-    FittedLabel plain(answer->font(), TextColorFor(FontKind::Form), ButtonFaceColor(), nullptr);
+    FittedLabel plain(answer->font(), Tint::WindowText, Backdrop::ButtonFace, nullptr);
     plain.SetCaption(kAnswerFor2);
     EXPECT_EQ(answer->grab().toImage(), plain.grab().toImage());
 
-    // A drag from before "12.56..." to the end selects the number.
     const QFontMetricsF metrics(answer->font());
-    const QPointF from(metrics.horizontalAdvance(QString(27, ' ')) - 1, 5);
-    const QPointF to(answer->width() + 20, 5);
-    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, answer->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    auto at = [&](int boundary) {
+        return QPointF(boundary < 0 ? answer->width() + 20
+                                    : metrics.horizontalAdvance(kAnswerFor2.left(boundary)),
+                       5);
+    };
+    const QPointF from = at(drag.from), to = at(drag.to);
+    auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButtons held) {
+        QMouseEvent event(type, point, answer->mapToGlobal(point), Qt::LeftButton, held,
+                          Qt::NoModifier);
         QApplication::sendEvent(answer, &event);
     };
     send(QEvent::MouseButtonPress, from, Qt::LeftButton);
@@ -432,13 +455,13 @@ TEST_F(MainWindowTest, TheAnswerCanBeSelectedAndCopied) {
     send(QEvent::MouseButtonRelease, to, Qt::NoButton);
     auto* label = dynamic_cast<AnswerLabel*>(answer);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->SelectedText(), "12.5600000000");
+    EXPECT_EQ(label->SelectedText(), drag.selected);
     EXPECT_EQ(FocusName(), focus);
     EXPECT_NE(answer->grab().toImage(), plain.grab().toImage()) << "the selection is not shown";
 
     QApplication::clipboard()->clear();
     Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "12.5600000000");
+    EXPECT_EQ(QApplication::clipboard()->text(), drag.selected);
 
     // In an edit Ctrl+C copies the edit's own selection.
     Find(Edit1)->setFocus();
@@ -463,7 +486,7 @@ TEST_F(MainWindowTest, TheAnswerCanBeSelectedAndCopied) {
                               answer->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(answer, &request);
     EXPECT_EQ(menuItems, "Копировать;");
-    EXPECT_EQ(QApplication::clipboard()->text(), "12.5600000000");
+    EXPECT_EQ(QApplication::clipboard()->text(), drag.selected);
 
     // A double click on the number selects it; a new answer drops the selection.
     label->SetCaption(kAnswerFor2);
@@ -472,6 +495,51 @@ TEST_F(MainWindowTest, TheAnswerCanBeSelectedAndCopied) {
     EXPECT_EQ(label->SelectedText(), "12.5600000000");
     EXPECT_TRUE(boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Drag, AnswerCopyTest, testing::ValuesIn(kAnswerDrags),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Ctrl+C with nothing selected: a control without a text of its own to copy copies the whole
+// answer, an edit only its own selection.
+struct KeyboardCopy {
+    const char* name;
+    ControlId focus;
+    bool computed;
+    bool selectInEdit;
+    const char* clipboard;
+};
+
+constexpr const char* kUntouched = "(as it was)";
+
+constexpr KeyboardCopy kKeyboardCopies[] = {
+    {"Button", Button1, true, false, "12.5600000000"},
+    {"FigureButton", r1, true, false, "12.5600000000"},
+    {"PrecisionButton", n, true, false, "12.5600000000"},
+    {"QuantityButton", pr, true, false, "12.5600000000"},
+    {"ButtonBeforeAnyAnswer", Button1, false, false, kUntouched},
+    {"EditWithASelection", Edit1, true, true, "2"},
+    {"EditWithoutASelection", Edit1, true, false, kUntouched},
+};
+
+void PrintTo(const KeyboardCopy& row, std::ostream* out) { *out << row.name; }
+
+class KeyboardCopyTest : public MainWindowTest, public testing::WithParamInterface<KeyboardCopy> {};
+
+TEST_P(KeyboardCopyTest, CtrlCCopiesTheAnswerWhereTheFocusHasNoTextOfItsOwn) {
+    const KeyboardCopy& row = GetParam();
+    ShowAndActivate();
+    Type(Edit1, "2");
+    if (row.computed) ClickOn(Button1);
+    Find(row.focus)->setFocus();
+    ASSERT_EQ(FocusName(), Definition(row.focus).name);
+    if (row.selectInEdit) Find<QLineEdit>(Edit1)->selectAll();
+    QApplication::clipboard()->setText(kUntouched);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), row.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, KeyboardCopyTest, testing::ValuesIn(kKeyboardCopies),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, SpaceAndEnterPressTheFocusedButton) {
     ShowAndActivate();

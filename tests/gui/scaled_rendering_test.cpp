@@ -38,6 +38,9 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The window's colour, clBtnFace.
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+
 // Text pixels: at least a quarter of the way from the fill colour to full red.
 bool IsInk(QRgb pixel, QRgb fill) {
     const int distance = std::abs(qRed(pixel) - qRed(fill)) +
@@ -91,8 +94,9 @@ protected:
     // without its last character, in the formula's font, placed where for1 stands.
     InkBox SymbolInk(const QString& base) {
         auto draw = [&](const QString& text) {
-            FormulaLabel label(window.for1->font(), Qt::red, Qt::white, window.for1->height(),
-                               nullptr);
+            // Red on white: the formula's colours on the light palette the tests run with.
+            FormulaLabel label(window.for1->font(), Tint::Red, Backdrop::Menu,
+                               window.for1->height(), nullptr);
             label.SetCaption(text);
             return label.grab().toImage();
         };
@@ -114,7 +118,7 @@ protected:
     // more than two pixels separates the columns.
     std::vector<InkBox> ExponentInk(const QImage& shot) {
         const QRect area(Device(window.for2->pos()), window.for2->size() * ratio);
-        const QRgb fill = ButtonFaceColor().rgb();
+        const QRgb fill = ButtonFace().rgb();
         std::vector<InkBox> runs;
         int lastInkColumn = -1000;
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -147,7 +151,7 @@ protected:
         const PictureSize box{Device(control->width()), Device(control->height())};
         const RgbBitmap expected = StretchNearest(decoded, FitPicture(decoded.size, box));
         const QPoint origin = Device(control->pos());
-        const QRgb background = ButtonFaceColor().rgb();
+        const QRgb background = ButtonFace().rgb();
         int wrong = 0;
         for (int y = 0; y < box.height; ++y)
             for (int x = 0; x < box.width; ++x) {

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -101,11 +102,10 @@ bool IsArrow(Qt::Key key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-// A paste replaces the edit's text exactly when nothing in it is a control character.
-bool PastesAsIs(const QString& text) {
-    for (QChar c : text)
-        if (c.category() == QChar::Other_Control) return false;
-    return true;
+// What a paste brings into an edit: the clipboard's text up to its first line break.
+QString PastedLine(const QString& text) {
+    static const QRegularExpression kLineBreak(QStringLiteral("[\r\n\u2028\u2029]"));
+    return text.left(text.indexOf(kLineBreak));
 }
 
 QWidget* WidgetOf(QWindow* window) {
@@ -394,8 +394,7 @@ void WindowSoak::Send(const Event& event) {
     lastProgress_ = NowMs();
     pressedOn_ = pressTarget;
 
-    if (replacesAll && event.clipboard && PastesAsIs(*event.clipboard) &&
-        event.pasteInto->text() != *event.clipboard)
+    if (replacesAll && event.clipboard && event.pasteInto->text() != PastedLine(*event.clipboard))
         Fail("the paste of " + Shown(*event.clipboard) + " left " + Shown(event.pasteInto->text()) +
              " in " + NameOf(event.pasteInto));
     Verify(event, prediction, before);

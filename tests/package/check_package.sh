@@ -43,19 +43,20 @@ holds_exactly_the_intended_files() {
           <(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./|/|' | sort)
 }
 
-# Every package named in Depends (alternatives too) is a run-time library or a font, none a
-# development package; the shared libraries of Qt and libjpeg were found, and the font is there.
+# Every package named in Depends (alternatives too) is a run-time library, a font or Qt's
+# translations, none a development package; the shared libraries of Qt and libjpeg were found,
+# and the font and the translations are there.
 depends_only_on_runtime_libraries_and_fonts() {
   local depends names name bad=0
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   names=$(tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/:any//; s/[[:space:]]//g' | grep -v '^$')
   for name in $names; do
-    if [[ $name == *-dev ]] || ! [[ $name == lib* || $name == fonts-* ]]; then
-      echo "not a run-time library or font: $name"; bad=1
+    if [[ $name == *-dev ]] || ! [[ $name == lib* || $name == fonts-* || $name == qt6-translations-l10n ]]; then
+      echo "not a run-time library, font or translation: $name"; bad=1
     fi
   done
-  for name in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-liberation; do
+  for name in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-liberation qt6-translations-l10n; do
     grep -qx "$name" <<<"$names" || { echo "missing: $name"; bad=1; }
   done
   return $bad

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "button_face_window.h"
 #include "close_key.h"
 #include "error_report.h"
 #include "fixed_dialog.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
@@ -46,9 +46,7 @@ TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlMode
     MakeFixedDialog(this);
     setFixedSize(kMainFormClientWidth, kMainFormClientHeight);
     move(kMainFormLeft, kMainFormTop);
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ButtonFaceColor());
-    setPalette(windowPalette);
+    PaintWithButtonFace(this);
     setAutoFillBackground(true);
     setFont(FontFor(FontKind::Form));
     CloseOnAltF4(this);

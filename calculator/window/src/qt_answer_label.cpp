@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <cmath>
 
-AnswerLabel::AnswerLabel(const QFont& font, QColor textColor, QColor fillColor, QWidget* parent)
-    : FittedLabel(font, textColor, fillColor, parent) {
+AnswerLabel::AnswerLabel(const QFont& font, Tint tint, Backdrop backdrop, QWidget* parent)
+    : FittedLabel(font, tint, backdrop, parent) {
     setCursor(Qt::IBeamCursor);
     // An edit with the focus takes Ctrl+C first (it overrides the shortcut for its own copy).
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, [this] { CopySelection(); });
+    connect(copy, &QShortcut::activated, this, [this] { Copy(); });
 }
 
 void AnswerLabel::SetCaption(const QString& text) {
@@ -31,9 +31,13 @@ QString AnswerLabel::SelectedText() const {
     return text().mid(from, std::abs(cursor_ - anchor_));
 }
 
-void AnswerLabel::CopySelection() const {
-    const QString selected = SelectedText();
-    if (!selected.isEmpty()) QApplication::clipboard()->setText(selected);
+QString AnswerLabel::CopiedText() const {
+    return anchor_ != cursor_ ? SelectedText() : text().trimmed();
+}
+
+void AnswerLabel::Copy() const {
+    const QString copied = CopiedText();
+    if (!copied.isEmpty()) QApplication::clipboard()->setText(copied);
 }
 
 qreal AnswerLabel::XOf(int position) const {
@@ -100,8 +104,8 @@ void AnswerLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void AnswerLabel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("Копировать"), this, [this] { CopySelection(); });
+    QAction* copy = menu.addAction(QStringLiteral("Копировать"), this, [this] { Copy(); });
     copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(anchor_ != cursor_);
+    copy->setEnabled(!CopiedText().isEmpty());
     menu.exec(event->globalPos());
 }

@@ -9,19 +9,17 @@
 #include "qt_label.h"
 #include "qt_look.h"
 #include "qt_radio_button.h"
+#include "qt_single_line_edit.h"
 #include "qt_text.h"
 
-#include <QLineEdit>
 #include <QPushButton>
-
-#include <limits>
 
 namespace {
 
 QWidget* CreateLabel(const ControlDefinition& control, QWidget* parent) {
     const QFont font = FontFor(control.font);
-    const QColor text = TextColorFor(control.font);
-    const QColor fill = control.menuColor ? QColor(kMenuColor) : ButtonFaceColor();
+    const Tint text = TintFor(control.font);
+    const Backdrop fill = control.menuColor ? Backdrop::Menu : Backdrop::ButtonFace;
     switch (control.id) {
         case ControlId::for1: return new FormulaLabel(font, text, fill, control.height, parent);
         case ControlId::for2: {
@@ -44,11 +42,7 @@ QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
         case ControlKind::RadioGroup: return new CaptionedFrame(parent);
         case ControlKind::RadioButton: return new ModelRadioButton(parent);
         case ControlKind::Button: return new QPushButton(parent);
-        case ControlKind::Edit: {
-            auto* edit = new QLineEdit(parent);
-            edit->setMaxLength(std::numeric_limits<int>::max());  // no limit: any text can be typed
-            return edit;
-        }
+        case ControlKind::Edit: return new SingleLineEdit(parent);
     }
     return nullptr;
 }

@@ -22,9 +22,9 @@ QRectF Outline(const QFont& font, const QString& character) {
 
 }  // namespace
 
-FormulaLabel::FormulaLabel(const QFont& font, QColor textColor, QColor fillColor,
-                           int designedHeight, QWidget* parent)
-    : FittedLabel(font, textColor, fillColor, parent), designedHeight_(designedHeight) {}
+FormulaLabel::FormulaLabel(const QFont& font, Tint tint, Backdrop backdrop, int designedHeight,
+                           QWidget* parent)
+    : FittedLabel(font, tint, backdrop, parent), designedHeight_(designedHeight) {}
 
 void FormulaLabel::SetCaption(const QString& text) {
     FittedLabel::SetCaption(text);
@@ -46,9 +46,9 @@ void FormulaLabel::DrawText(QPainter& painter) const {
     painter.drawText(QPoint(0, Baseline()), text());
 }
 
-ExponentLabel::ExponentLabel(const QFont& font, QColor textColor, QColor fillColor,
-                             int designedHeight, FormulaLabel* formula, QWidget* parent)
-    : FormulaLabel(font, textColor, fillColor, designedHeight, parent), formula_(formula) {
+ExponentLabel::ExponentLabel(const QFont& font, Tint tint, Backdrop backdrop, int designedHeight,
+                             FormulaLabel* formula, QWidget* parent)
+    : FormulaLabel(font, tint, backdrop, designedHeight, parent), formula_(formula) {
     if (formula) formula->exponents_ = this;
 }
 

@@ -17,7 +17,7 @@ class ExponentLabel;
 // for1.
 class FormulaLabel : public FittedLabel {
 public:
-    FormulaLabel(const QFont& font, QColor textColor, QColor fillColor, int designedHeight,
+    FormulaLabel(const QFont& font, Tint tint, Backdrop backdrop, int designedHeight,
                  QWidget* parent);
 
     void SetCaption(const QString& text) override;
@@ -39,7 +39,7 @@ inline constexpr qreal kExponentGap = 1;
 // for2, placing its exponents over `formula`.
 class ExponentLabel : public FormulaLabel {
 public:
-    ExponentLabel(const QFont& font, QColor textColor, QColor fillColor, int designedHeight,
+    ExponentLabel(const QFont& font, Tint tint, Backdrop backdrop, int designedHeight,
                   FormulaLabel* formula, QWidget* parent);
 
     struct Placed {

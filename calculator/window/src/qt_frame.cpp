@@ -1,5 +1,7 @@
 #include "qt_frame.h"
 
+#include "qt_look.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -36,9 +38,10 @@ void CaptionedFrame::paintEvent(QPaintEvent*) {
     FillOutline(painter, box.translated(1, 1), colours.color(QPalette::Light));
     if (title().isEmpty()) return;
     const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
-    painter.fillRect(caption, colours.color(QPalette::Window));
-    painter.setPen(
-        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QColor face = colours.color(QPalette::Window);
+    painter.fillRect(caption, face);
+    painter.setPen(isEnabled() ? TextColor(Tint::WindowText, face, colours)
+                               : colours.color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

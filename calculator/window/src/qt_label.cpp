@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-FittedLabel::FittedLabel(const QFont& font, QColor textColor, QColor fillColor, QWidget* parent)
-    : QLabel(parent), textColor_(textColor), fillColor_(fillColor) {
+FittedLabel::FittedLabel(const QFont& font, Tint tint, Backdrop backdrop, QWidget* parent)
+    : QLabel(parent), tint_(tint), backdrop_(backdrop) {
     setFont(font);
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -32,8 +32,9 @@ void FittedLabel::DrawText(QPainter& painter) const {
 
 void FittedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), fillColor_);
-    painter.setPen(textColor_);
+    const QColor fill = BackdropColor(backdrop_, palette());
+    painter.fillRect(rect(), fill);
+    painter.setPen(TextColor(tint_, fill, palette()));
     painter.setFont(font());
     DrawText(painter);
 }
