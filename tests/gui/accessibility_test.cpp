@@ -307,7 +307,7 @@ TEST_F(AccessibilityTest, ControlsHaveTheirRolesLabelsAndHints) {
 }
 
 // The change events that carry a new answer to a screen reader need a live accessibility
-// bridge: the AT-SPI end-to-end test checks them.
+// bridge: the AT-SPI end-to-end test checks them, and the Orca test what is spoken.
 TEST_F(AccessibilityTest, TheAnswerIsReadWithoutItsPadding) {
     static_cast<QLineEdit*>(Control(Edit1))->setText("2");
     Click(Button1);
@@ -317,11 +317,22 @@ TEST_F(AccessibilityTest, TheAnswerIsReadWithoutItsPadding) {
     EXPECT_EQ(answer->textInterface()->text(0, answer->textInterface()->characterCount()),
               "12.5600000000");
 
+    // Announced through a notification under the answer, with its heading, off screen (a
+    // review of the window reads the label alone).
+    ASSERT_EQ(answer->childCount(), 1);
+    QAccessibleInterface* announcement = answer->child(0);
+    EXPECT_EQ(announcement->role(), QAccessible::Notification);
+    EXPECT_EQ(Name(announcement), "Ответ: 12.5600000000");
+    EXPECT_TRUE(announcement->state().invisible);
+    EXPECT_EQ(announcement->parent(), answer);
+    EXPECT_EQ(answer->indexOfChild(announcement), 0);
+
     // A failed computation leaves the answer as it was.
     static_cast<QLineEdit*>(Control(Edit1))->setText("1e400");
     Click(Button1);
     EXPECT_EQ(boxes, std::vector<std::string>{"Floating point overflow."});
     EXPECT_EQ(Name(answer), "12.5600000000");
+    EXPECT_EQ(Name(announcement), "Ответ: 12.5600000000");
 }
 
 // Receives what the about window hands to the desktop.
