@@ -24,6 +24,8 @@ public:
 }  // namespace
 
 void PrepareApplication() {
+    // The Wayland app id, by which a desktop matches the windows to the menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
     if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
         QApplication::setStyle(new HintTimingStyle);
     SetErrorDisplay(ShowError);

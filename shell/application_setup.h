@@ -1,5 +1,5 @@
 // What the whole program runs with, set once after the application object exists: the hint
-// timing and the road from the windows' errors to the error display.
+// timing, the road from the windows' errors to the error display, and the application's id.
 #pragma once
 
 void PrepareApplication();
