@@ -10,6 +10,8 @@ blocks of kilobytes, so the last utterances would wait until Orca ends.
 The user computes by keyboard alone, through XTest (xdotool): Shift+Tab twice from the start
 focus to the radius, 2, Shift+Tab three times to Вычислить, Space; then Space once more. Each
 press must be spoken with the answer, the repeated one too, while the focus stays on the button.
+Then Tab and Space open the about window, which must be spoken with its whole description (not
+the memo's first line alone), and Alt+F4 closes it.
 """
 
 import os
@@ -126,7 +128,7 @@ class OrcaEndToEnd(unittest.TestCase):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True,
                        timeout=TIMEOUT)
 
-    def test_each_answer_is_spoken_where_the_focus_is(self):
+    def test_1_each_answer_is_spoken_where_the_focus_is(self):
         self.keys("shift+Tab", "shift+Tab")
         self.wait_for_speech("Радиус (R)", 0, "the focus on the radius")
         subprocess.run(["xdotool", "type", "2"], check=True, timeout=TIMEOUT)
@@ -140,6 +142,20 @@ class OrcaEndToEnd(unittest.TestCase):
                 line = self.wait_for_speech(ANSWER, before, f"{press} spoken")
                 print(f"\n{press}: SPEECH OUTPUT: '{line}'", flush=True)
                 self.assertIn("Ответ: " + ANSWER, line)
+
+    def test_2_the_about_window_reads_its_whole_description_as_it_opens(self):
+        before = len(self.speech())
+        self.keys("Tab")  # from Вычислить to О программе
+        self.wait_for_speech("О программе", before, "the focus on О программе")
+        before = len(self.speech())
+        self.keys("space")
+        line = self.wait_for_speech("О Программе Orvanta v2.2", before, "the about window")
+        print(f"\nthe about window: SPEECH OUTPUT: '{line}'", flush=True)
+        # The memo's first and last stored lines, in the one utterance.
+        self.assertIn("Программа предназначена для подсчёта периметра, площади и объёма", line)
+        self.assertIn("Первая версия вышла в сентябре 2001 года.", line)
+        self.keys("alt+F4")
+        self.wait_for_speech("Orvanta v2.2 frame", before, "the main window again")
 
 
 if __name__ == "__main__":

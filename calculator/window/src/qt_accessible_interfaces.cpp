@@ -27,6 +27,10 @@ bool ListedUnderAnotherFrame(ControlId id) {
            GroupFrameOf(id) != Definition(id).parent;
 }
 
+// for2 only places the exponents on screen; the formula's name (for1) reads them in place, so a
+// screen reader meets no lone "2" after it.
+bool ReadWithinTheFormula(ControlId id) { return id == ControlId::for2; }
+
 // The window and its frames: their child widgets, with each radio button under the frame it
 // belongs to rather than under its parent widget.
 class AccessibleContainer : public QAccessibleWidget {
@@ -59,7 +63,8 @@ private:
             auto* child = qobject_cast<QWidget*>(object);
             if (!child || child->isWindow()) continue;
             const std::optional<ControlId> id = window ? window->ControlOf(child) : std::nullopt;
-            if (!id || !ListedUnderAnotherFrame(*id)) members << child;
+            if (!id || (!ListedUnderAnotherFrame(*id) && !ReadWithinTheFormula(*id)))
+                members << child;
         }
         if (!window || !self) return members;
         for (const ControlDefinition& control : MainFormControls())
