@@ -267,17 +267,24 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
     EXPECT_EQ(hints.max_width, kWidth);
     EXPECT_EQ(hints.max_height, kHeight);
 
-    // The program's own 32 x 32 icon, pixel for pixel the installed one, is among the window's
-    // icons.
-    const QImage installed =
-        QImage(QStringLiteral(ORVANTA_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(installed.size(), QSize(32, 32)) << ORVANTA_ICON_PNG;
+    // The program's own icon at 16, 32, 48 and 64 pixels, each pixel for pixel the installed
+    // one of its size (compared premultiplied, as Qt keeps a pixmap: a partly clear pixel may
+    // come back a unit off in a colour channel that its alpha scales down).
     const auto icons = IconImages(CardinalProperty(display_, window, "_NET_WM_ICON"));
-    const auto icon32 = std::find_if(icons.begin(), icons.end(), [](const QImage& icon) {
-        return icon.size() == QSize(32, 32);
-    });
-    ASSERT_NE(icon32, icons.end()) << "the window carries no 32x32 icon";
-    EXPECT_EQ(*icon32, installed) << "the window's 32x32 icon differs from " << ORVANTA_ICON_PNG;
+    for (const int size : {16, 32, 48, 64}) {
+        SCOPED_TRACE(size);
+        const QString path =
+            size == 32 ? QStringLiteral(ORVANTA_SHELL_FOLDER "/orvanta.png")
+                       : QStringLiteral(ORVANTA_SHELL_FOLDER "/icons/orvanta-%1.png").arg(size);
+        const QImage installed = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(installed.size(), QSize(size, size)) << path.toStdString();
+        const auto icon = std::find_if(icons.begin(), icons.end(), [size](const QImage& image) {
+            return image.size() == QSize(size, size);
+        });
+        ASSERT_NE(icon, icons.end()) << "the window carries no icon of this size";
+        EXPECT_EQ(icon->convertToFormat(QImage::Format_ARGB32_Premultiplied), installed)
+            << "the window's icon differs from " << path.toStdString();
+    }
 
     // A desktop matches the window to its menu entry (and launch feedback) by WM_CLASS.
     XClassHint wmClass{};
