@@ -38,6 +38,8 @@ void LoadRussianQtTexts() {
 
 void PrepareApplication() {
     LoadRussianQtTexts();
+    // The Wayland app id, by which a desktop matches the windows to the menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
     if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
         QApplication::setStyle(new HintTimingStyle);
     SetErrorDisplay(ShowError);

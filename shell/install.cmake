@@ -3,9 +3,7 @@
 # under share.
 include(GNUInstallDirs)
 
-# Desktops find the menu entry, the metadata and the icon by the application's id; the command
-# stays orvanta.
-set(ORVANTA_APP_ID org.example.orvanta)
+# The menu entry, the metadata and the icon are named by the application's id (CMakeLists.txt).
 set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -18,9 +18,9 @@ packages=(
   # own, from dbus-daemon below) and Wayland (weston's headless backend, Qt's Wayland platform).
   xfwm4 icewm openbox weston qt6-wayland
   clang-14 libclang-rt-14-dev
-  # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
-  # bus and registry, and Debian's Python client of it.
-  dbus-daemon at-spi2-core python3-pyatspi
+  # The accessibility end-to-end tests: a private D-Bus session (dbus-run-session), the AT-SPI
+  # bus and registry, Debian's Python client of it, and the screen reader Orca.
+  dbus-daemon at-spi2-core python3-pyatspi orca
   # The Debian package: its build, lintian and the desktop-file, metainfo and icon checks.
   debhelper dpkg-dev lintian appstream desktop-file-utils groff-base librsvg2-bin
 )

@@ -6,10 +6,12 @@ triangle and a blue square, with an equals sign. The drawing is a handful of sha
 units of the 32-pixel icon; from it come
 
   shell/orvanta.png               32 x 32
-  shell/orvanta.xpm               the same 32 x 32 pixels, built into the program as its window
-                                  icon: Qt reads XPM itself, so no PNG decoder runs at start-up
   shell/icons/orvanta-N.png       N x N for N in 16, 22, 24, 48, 64, 128, 256
   shell/icons/orvanta.svg         the same shapes as a scalable picture
+  shell/window_icon_pixels.inc      the 16, 32, 48 and 64 pixel images, pixel for pixel the PNGs,
+                                  built into the program as its window icon: a palette and one
+                                  key per pixel, which the program reads with no image decoder,
+                                  so none runs at start-up
 
 The 32-pixel icon is drawn on its own grid, each pixel taking the colour found at its centre:
 crisp pixels in a few plain colours. Every other size averages 4 x 4 samples per pixel, so the
@@ -28,6 +30,7 @@ import sys
 import zlib
 
 PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+WINDOW_ICON_SIZES = (16, 32, 48, 64)  # the sizes window managers and taskbars ask for
 UNITS = 32  # the drawing's coordinates are those of the 32-pixel icon
 
 CLEAR = (0, 0, 0, 0)
@@ -203,22 +206,41 @@ def png(rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def xpm(rows):
-    """The rows as an XPM image, a C array: one character per colour, a space for clear."""
-    keys = " .#abcdefghijklmnopqrstuvwxyz"
-    palette = {CLEAR: " "}
-    for row in rows:
-        for pixel in row:
-            if pixel[3] not in (0, 255):
-                raise ValueError("XPM holds no partial transparency")
-            palette.setdefault(pixel, keys[len(palette)])
-    size = len(rows)
-    lines = [f"{size} {size} {len(palette)} 1"]
-    lines += [f"{key} c " + ("None" if colour == CLEAR else hex_colour(colour))
-              for colour, key in palette.items()]
-    lines += ["".join(palette[pixel] for pixel in row) for row in rows]
-    body = ",\n".join(f'"{line}"' for line in lines)
-    return f"/* XPM */\nstatic const char* const orvanta_xpm[] = {{\n{body}}};\n".encode()
+KEYS = " .#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/=%&@$?!<>()[]{}"
+
+
+def argb(colour):
+    r, g, b, a = colour
+    return (a << 24) | (r << 16) | (g << 8) | b
+
+
+def window_icon(images):
+    """The images as C++ constants: per size a palette of ARGB colours (not premultiplied) and
+    one key per pixel, whose place in kWindowIconKeys indexes the palette; clear is a space."""
+    parts = [
+        "// The window icon at the sizes window managers ask for, pixel for pixel the installed\n"
+        "// PNGs of those sizes. Written by tools/make-icon.py from the icon's drawing: do not edit.\n"
+        "// Each image is a palette of ARGB colours (not premultiplied) and one key per pixel, the\n"
+        "// key's place in kWindowIconKeys indexing the palette; a space is clear.\n"
+        "#pragma once\n\n#include <cstdint>\n\n"
+        f"inline constexpr char kWindowIconKeys[] = \"{KEYS}\";\n\n"
+        "struct WindowIconImage {\n    int size;\n    const std::uint32_t* palette;\n"
+        "    const char* const* rows;\n};\n"]
+    for size, rows in images:
+        palette = {CLEAR: 0}
+        for row in rows:
+            for pixel in row:
+                palette.setdefault(pixel, len(palette))
+        if len(palette) > len(KEYS):
+            raise ValueError(f"{size} px: more colours than keys")
+        colours = ", ".join(f"0x{argb(colour):08x}" for colour in palette)
+        lines = ",\n".join(f'    "{"".join(KEYS[palette[p]] for p in row)}"' for row in rows)
+        parts.append(f"\ninline constexpr std::uint32_t kWindowIcon{size}Palette[] = {{{colours}}};\n"
+                     f"inline constexpr const char* kWindowIcon{size}Rows[] = {{\n{lines}}};\n")
+    listed = ", ".join(f"{{{size}, kWindowIcon{size}Palette, kWindowIcon{size}Rows}}"
+                       for size, _ in images)
+    parts.append(f"\ninline constexpr WindowIconImage kWindowIconImages[] = {{{listed}}};\n")
+    return "".join(parts).encode()
 
 
 def svg():
@@ -230,13 +252,16 @@ def svg():
 def outputs():
     """Each file's path under the shell folder and its contents."""
     files = {}
+    window_images = []
     for size in PNG_SIZES:
         rows = render(size)
         if size == UNITS:
             files["orvanta.png"] = png(rows)
-            files["orvanta.xpm"] = xpm(rows)
         else:
             files[f"icons/orvanta-{size}.png"] = png(rows)
+        if size in WINDOW_ICON_SIZES:
+            window_images.append((size, rows))
+    files["window_icon_pixels.inc"] = window_icon(window_images)
     files["icons/orvanta.svg"] = svg()
     return files
 

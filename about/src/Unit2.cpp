@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -68,9 +69,18 @@ void SetTint(QLabel* label, Tint tint, const QPalette& windowPalette) {
     label->setPalette(palette);
 }
 
-void OpenLink(const char* link) {
-    // Hands the link to the desktop without waiting; when nothing opens it, nothing is said.
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(link)));
+// Hands the link to the desktop without waiting for what opens it. Where the desktop has nothing
+// to open it with (no browser or mail program, not even xdg-open), a box over `window` says so,
+// naming the address, which can be selected and copied from it.
+void OpenLink(QWidget* window, const char* link, const QString& failure) {
+    if (QDesktopServices::openUrl(QUrl(QString::fromUtf8(link)))) return;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), failure,
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.setWindowModality(Qt::WindowModal);
+    MakeFixedDialog(&box);
+    ExecAndReturnTo(box, window);
 }
 
 }  // namespace
@@ -124,6 +134,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    // A screen reader reads a dialog's description when the dialog opens, where it would read
+    // only the focused memo's first line: the description is the memo's text, its stored lines
+    // (each but the last ending in a space) joined.
+    setAccessibleDescription(QString::fromUtf8(kDescription).remove(QLatin1Char('\n')));
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -168,6 +182,15 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 void TForm2::Button1Click() { close(); }
 
-void TForm2::Label3Click() { OpenLink(kWebLink); }
+void TForm2::Label3Click() {
+    OpenLink(this, kWebLink,
+             QStringLiteral("Не удалось открыть сайт %1: не найдена программа, которая "
+                            "открывает веб-страницы.")
+                 .arg(QString::fromUtf8(kAuthorSiteShown)));
+}
 
-void TForm2::Label4Click() { OpenLink(kMailLink); }
+void TForm2::Label4Click() {
+    OpenLink(this, kMailLink,
+             QStringLiteral("Не удалось написать на адрес %1: не найдена почтовая программа.")
+                 .arg(QString::fromUtf8(kAuthorMailShown)));
+}

@@ -41,6 +41,8 @@ protected:
     // What only a real window can do.
     virtual void ShowAboutModal() {}  // Button2Click
     virtual void CloseMainForm() {}   // Button3Click
+    // Button1Click has written an answer into Label8, the same one as before included.
+    virtual void AnswerWritten() {}
 
 private:
     void SelectFigure(ControlId button);    // r1Click to r10Click

@@ -58,6 +58,7 @@ public:
 protected:
     void ShowAboutModal() override;
     void CloseMainForm() override;
+    void AnswerWritten() override;
     // Tab, Shift+Tab, and the focus moving on when its control is hidden or disabled.
     bool focusNextPrevChild(bool next) override;
     // The arrow keys, Enter on a button, and the hints leaving with the pointer.

@@ -1,5 +1,7 @@
 #include "fixed_dialog.h"
 
+#include "wayland_title_bar.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -59,9 +61,16 @@ protected:
 void MakeFixedDialog(QWidget* window) {
     Qt::WindowType type = Qt::Window;
     if (window->isWindow()) type = window->windowType();
-    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
+    if (DrawsOwnFrame()) {
+        // No frame from Qt, which would offer minimise and maximise (a close button flag would
+        // bring it back): the window's own title bar instead.
+        window->setWindowFlags(type | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+        AddOwnTitleBar(window);
+    } else {
+        window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint);
+    }
     window->installEventFilter(new MotifHintsKeeper(window));
     WriteMotifHints(window);
 }

@@ -1,7 +1,8 @@
 // The program's windows are fixed dialogs on every desktop: a caption with the window menu and
 // the close box, and no minimise, maximise or resize action. Window managers read this from three
 // places, so all three are given: Qt's window flags, equal minimum and maximum sizes, and on X11
-// the Motif hints, which Qt always writes with the resize function set.
+// the Motif hints, which Qt always writes with the resize function set. On Wayland, where the
+// window draws its frame itself, it draws its own title bar (wayland_title_bar.h).
 #pragma once
 
 class QWidget;

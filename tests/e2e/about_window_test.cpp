@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -301,16 +302,43 @@ private slots:
                                                QUrl(QString::fromUtf8(kMailLink))}));
     }
 
-    void linkWithNothingToOpenItPassesSilently() {
-        // The offscreen desktop opens nothing: the click must neither block nor close anything.
+    void linkWithNothingToOpenItSaysSo_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("site") << "Label3"
+                              << QString::fromUtf8(
+                                     "Не удалось открыть сайт %1: не найдена "
+                                     "программа, которая открывает веб-страницы.")
+                                     .arg(QString::fromUtf8(kAuthorSiteShown));
+        QTest::newRow("mail") << "Label4"
+                              << QString::fromUtf8(
+                                     "Не удалось написать на адрес %1: не найдена "
+                                     "почтовая программа.")
+                                     .arg(QString::fromUtf8(kAuthorMailShown));
+    }
+    void linkWithNothingToOpenItSaysSo() {
+        // The offscreen desktop opens nothing: a box over the about window says so in Russian,
+        // and after OK the about window is shown and modal as before.
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        QString text;
+        QWidget* owner = nullptr;
         bool stillShown = false;
         const int result = RunModal([&] {
-            QTest::mouseClick(form->Label3, Qt::LeftButton);
-            QTest::mouseClick(form->Label4, Qt::LeftButton);
+            QTimer::singleShot(0, form, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                text = box->text();
+                owner = box->parentWidget();
+                box->button(QMessageBox::Ok)->click();
+            });
+            QTest::mouseClick(form->findChild<QLabel*>(label), Qt::LeftButton);
             stillShown = form->isVisible() && QApplication::activeModalWidget() == form;
             form->close();
         });
         QCOMPARE(result, mrCancel);
+        QCOMPARE(text, message);
+        QCOMPARE(owner, form);
         QVERIFY(stillShown);
     }
 

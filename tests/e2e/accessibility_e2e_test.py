@@ -350,10 +350,13 @@ class AccessibilityEndToEnd(unittest.TestCase):
         self.wait_for_event("the second edit renamed", lambda e: e.type.startswith(
             "object:property-change:accessible-name") and e.role == "text"
             and e.name == "Высота (H)")
-        self.expect_layout(self.tree(), ["Радиус (R)", "Высота (H)", "", ""],
+        tree = self.tree()
+        self.expect_layout(tree, ["Радиус (R)", "Высота (H)", "", ""],
                            [True, True, False, False],
                            "Цилиндр: высота h, радиус основания пунктиром без буквы",
                            "V=S*h=пr²*h")
+        # The exponent is read in the formula, not met again on its own.
+        self.assertNotIn("2", [label.name for label in tree.find("label")])
 
     def test_4_compute_announces_the_answer(self):
         tree = self.tree()

@@ -1,6 +1,7 @@
 // The built program in a real X server: it starts, maps its window titled "Orvanta v2.2" with the
-// designed fixed client size, draws its layout, carries its icon, and ends with exit code 0 on a
-// close request, as a window manager sends for the close box or Alt+F4.
+// designed fixed client size and the WM_CLASS its menu entry names, draws its layout, carries its
+// icon, offers a drag over the answer as PRIMARY, and ends with exit code 0 on a close request,
+// as a window manager sends for the close box or Alt+F4.
 //   main_window_e2e_test PATH_TO_ORVANTA [gtest options]
 // GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,6 +132,14 @@ std::vector<QImage> IconImages(const std::vector<unsigned long>& icon) {
     return images;
 }
 
+// The value of `key` in the menu entry's [Desktop Entry] group; "" when it has none.
+std::string DesktopEntryValue(const std::string& key) {
+    std::ifstream entry(ORVANTA_DESKTOP_ENTRY);
+    for (std::string line; std::getline(entry, line);)
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return {};
+}
+
 class MainWindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -176,6 +186,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         } while (std::chrono::steady_clock::now() < deadline);
         return shot;
+    }
+
+    // Checks `done` every 20 ms until it holds or ten seconds have passed.
+    bool WaitUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            XSync(display_, False);
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     // A real left click (through the XTEST extension) at (x, y) of `window`.
@@ -246,17 +267,33 @@ TEST_F(MainWindowEndToEnd, StartsDrawsItsLayoutAndClosesWithExitCodeZero) {
     EXPECT_EQ(hints.max_width, kWidth);
     EXPECT_EQ(hints.max_height, kHeight);
 
-    // The program's own 32 x 32 icon, pixel for pixel the installed one, is among the window's
-    // icons.
-    const QImage installed =
-        QImage(QStringLiteral(ORVANTA_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(installed.size(), QSize(32, 32)) << ORVANTA_ICON_PNG;
+    // The program's own icon at 16, 32, 48 and 64 pixels, each pixel for pixel the installed
+    // one of its size (compared premultiplied, as Qt keeps a pixmap: a partly clear pixel may
+    // come back a unit off in a colour channel that its alpha scales down).
     const auto icons = IconImages(CardinalProperty(display_, window, "_NET_WM_ICON"));
-    const auto icon32 = std::find_if(icons.begin(), icons.end(), [](const QImage& icon) {
-        return icon.size() == QSize(32, 32);
-    });
-    ASSERT_NE(icon32, icons.end()) << "the window carries no 32x32 icon";
-    EXPECT_EQ(*icon32, installed) << "the window's 32x32 icon differs from " << ORVANTA_ICON_PNG;
+    for (const int size : {16, 32, 48, 64}) {
+        SCOPED_TRACE(size);
+        const QString path =
+            size == 32 ? QStringLiteral(ORVANTA_SHELL_FOLDER "/orvanta.png")
+                       : QStringLiteral(ORVANTA_SHELL_FOLDER "/icons/orvanta-%1.png").arg(size);
+        const QImage installed = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(installed.size(), QSize(size, size)) << path.toStdString();
+        const auto icon = std::find_if(icons.begin(), icons.end(), [size](const QImage& image) {
+            return image.size() == QSize(size, size);
+        });
+        ASSERT_NE(icon, icons.end()) << "the window carries no icon of this size";
+        EXPECT_EQ(icon->convertToFormat(QImage::Format_ARGB32_Premultiplied), installed)
+            << "the window's icon differs from " << path.toStdString();
+    }
+
+    // A desktop matches the window to its menu entry (and launch feedback) by WM_CLASS.
+    XClassHint wmClass{};
+    ASSERT_TRUE(XGetClassHint(display_, window, &wmClass));
+    const std::string className = wmClass.res_class ? wmClass.res_class : "";
+    XFree(wmClass.res_name);
+    XFree(wmClass.res_class);
+    EXPECT_EQ(DesktopEntryValue("StartupWMClass"), className)
+        << "the menu entry's StartupWMClass is not the window's WM_CLASS";
 
     const std::unique_ptr<Screenshot> shot = DrawnLayout(window);
     ASSERT_TRUE(shot->Valid());
@@ -324,6 +361,76 @@ TEST_F(MainWindowEndToEnd, AboutButtonShowsTheAboutWindowAgainAfterItsClosing) {
             << "the close request did not hide the about window";
     }
     EXPECT_EQ(CloseAndWaitForExit(main), 0);
+}
+
+// What the program offers as PRIMARY, X11's selection that the middle button pastes; "" when it
+// owns none or does not answer within five seconds.
+std::string PrimarySelection(Display* display) {
+    const Window requestor =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display, "ORVANTA_TEST_PRIMARY", False);
+    XConvertSelection(display, XA_PRIMARY, utf8, property, requestor, CurrentTime);
+    XFlush(display);
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    XEvent event{};
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        if (XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event))
+            answered = true;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (answered && event.xselection.property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, requestor, property, 0, 1 << 16, True, AnyPropertyType,
+                               &type, &format, &count, &after, &data) == Success &&
+            data) {
+            text.assign(reinterpret_cast<const char*>(data), count);
+            XFree(data);
+        }
+    }
+    XDestroyWindow(display, requestor);
+    return text;
+}
+
+// A drag over the answer (Label8 at (352, 176), 13 pixels high) offers the text it selects as
+// PRIMARY, so the middle button pastes it in another program. Window tests run off screen, where
+// no PRIMARY exists; only a real X server tells it from the clipboard. (The program answers a
+// ping before its widgets have seen the input that came before, so the test waits for what
+// the input does: the answer drawn, then PRIMARY offered.)
+TEST_F(MainWindowEndToEnd, DragOverTheAnswerOffersItAsPrimarySelection) {
+    const Window window = StartProgram();
+    ASSERT_NE(window, None);
+    ASSERT_TRUE(DrawnLayout(window)->Valid());
+    Click(window, 480 + 60, 16 + 10);  // Edit1
+    xinput::Type(display_, "2");
+    Click(window, 24 + 37, 160 + 12);  // Вычислить
+    // The answer row holds nothing but Label8: its text is the only dark ink there.
+    const auto answerDrawn = [&] {
+        const Screenshot shot(display_, window);
+        for (int y = 176; y < 189; ++y)
+            for (int x = 352; x < kWidth; ++x)
+                if (const Rgb c = shot.At(x, y); c.r < 96 && c.g < 96 && c.b < 96) return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(answerDrawn)) << "no answer was drawn";
+    // From the padding left of the number to well past the answer's end.
+    xinput::Drag(display_, window, 360, 176 + 6, 600, 176 + 6);
+    std::string primary;
+    WaitUntil([&] {
+        primary = PrimarySelection(display_);
+        return primary.find("12.5600000000") != std::string::npos;
+    });
+    EXPECT_NE(primary.find("12.5600000000"), std::string::npos)
+        << "PRIMARY holds \"" << primary << "\", not the answer dragged over";
+    EXPECT_EQ(primary.find_first_not_of(' '), primary.find("12.5600000000"))
+        << "PRIMARY holds \"" << primary << "\"";
+    EXPECT_EQ(CloseAndWaitForExit(window), 0);
 }
 
 // The program reads no command line, so Qt's own options change nothing: -qwindowtitle would

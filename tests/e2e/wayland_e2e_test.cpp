@@ -1,9 +1,12 @@
 // The program on Wayland. Under weston's headless backend, with no X display in its environment,
 // the test build of the program (orvanta_window_probe: the program with a look from inside, see
-// window_probe.cpp) makes a native xdg toplevel titled "Orvanta v2.2" whose minimum and maximum
-// sizes are its fixed logical size 609 x 320, paints its pictures and its formula strip (at start
-// and for the octahedron) exactly as the same build does on X (grabbed in process in both, the X
-// one under Xvfb), and ends with exit code 0 when its window is closed.
+// window_probe.cpp) makes a native xdg toplevel with the menu entry's app id, titled "Orvanta
+// v2.2", whose minimum and maximum sizes are its fixed size; Qt draws no frame for any of its
+// three windows (Qt's frame always offers minimise and maximise) and each draws a title bar of
+// its own with a close box only, which closes it; the main window's content is 609 x 320 below
+// that bar and paints its pictures and its formula strip (at start and for the octahedron)
+// exactly as the same build does on X (grabbed in process in both, the X one under Xvfb); and
+// the program ends with exit code 0 when its window is closed.
 //   wayland_e2e_test PATH_TO_ORVANTA_WINDOW_PROBE [gtest options]
 // GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
 #include <gtest/gtest.h>
@@ -13,7 +16,9 @@
 #include "x_window.h"
 
 #include <poll.h>
-#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <chrono>
 #include <csignal>
@@ -51,26 +56,59 @@ std::map<std::string, std::string> Report(const fs::path& folder) {
     return values;
 }
 
-// Waits (on inotify, not by polling) until `name` exists in `folder`.
-bool WaitForFile(const fs::path& folder, const std::string& name,
-                 std::chrono::milliseconds timeout) {
-    const int watch = inotify_init1(IN_CLOEXEC);
-    inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO);
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    bool found = fs::exists(folder / name);
-    while (!found && std::chrono::steady_clock::now() < deadline) {
-        pollfd fd{watch, POLLIN, 0};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (poll(&fd, 1, static_cast<int>(std::max<long long>(left.count(), 0))) > 0) {
-            char buffer[4096];
-            [[maybe_unused]] const ssize_t got = read(watch, buffer, sizeof buffer);
-        }
-        found = fs::exists(folder / name);
+// Weston's notice that it serves clients, as a service manager receives it: the compositor's
+// systemd-notify module sends "READY=1" to NOTIFY_SOCKET once its socket listens and its shell
+// is loaded. Its socket file alone is no such sign: it appears at bind(), before listen(), and a
+// client that connects in between is refused (the test's one failure beside a package build).
+class ReadyNotice {
+public:
+    explicit ReadyNotice(const fs::path& path) : path_(path) {
+        socket_ = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        bound_ = socket_ >= 0 &&
+                 bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
-    close(watch);
-    return found;
-}
+    ~ReadyNotice() {
+        if (socket_ >= 0) close(socket_);
+    }
+    ReadyNotice(const ReadyNotice&) = delete;
+    ReadyNotice& operator=(const ReadyNotice&) = delete;
+
+    // Waits for "READY=1", or for `process` to end first; `limit` only bounds a hang.
+    bool Wait(pid_t process, std::chrono::milliseconds limit) {
+        if (!bound_) return false;
+        const int ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        bool ready = false;
+        while (!ready && std::chrono::steady_clock::now() < deadline) {
+            pollfd fds[2] = {{socket_, POLLIN, 0}, {ended, POLLIN, 0}};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (poll(fds, ended >= 0 ? 2 : 1,
+                     static_cast<int>(std::max<long long>(left.count(), 0))) <= 0)
+                continue;
+            if (fds[0].revents & POLLIN) {
+                char message[256] = {};
+                const ssize_t got = recv(socket_, message, sizeof message - 1, 0);
+                ready = got > 0 && std::string(message, static_cast<size_t>(got)).find("READY=1") !=
+                                       std::string::npos;
+            } else if (fds[1].revents & POLLIN) {
+                break;  // the compositor ended without serving
+            }
+        }
+        if (ended >= 0) close(ended);
+        return ready;
+    }
+
+    std::string Environment() const { return "NOTIFY_SOCKET=" + path_.string(); }
+
+private:
+    fs::path path_;
+    int socket_ = -1;
+    bool bound_ = false;
+};
 
 class WaylandEndToEnd : public ::testing::Test {
 protected:
@@ -80,13 +118,15 @@ protected:
         folder_ = folder;
         fs::create_directory(folder_ / "wayland");
         fs::create_directory(folder_ / "x11");
+        ReadyNotice ready(folder_ / "notify");
         compositor_ = xwindow::Spawn(
             {"weston", "--backend=headless-backend.so", std::string("--socket=") + kSocket,
-             "--width=1024", "--height=768", "--idle-time=0"},
-            {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + folder_.string()},
+             "--width=1024", "--height=768", "--idle-time=0", "--modules=systemd-notify.so"},
+            {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + folder_.string(),
+             ready.Environment()},
             (folder_ / "weston.log").string());
-        ASSERT_TRUE(WaitForFile(folder_, kSocket, 30s)) << "weston made no socket:\n"
-                                                        << ReadFile(folder_ / "weston.log");
+        ASSERT_TRUE(ready.Wait(compositor_, 60s)) << "weston did not become ready:\n"
+                                                  << ReadFile(folder_ / "weston.log");
     }
 
     void TearDown() override {
@@ -116,18 +156,32 @@ TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
               0)
         << "on Wayland the program did not end with 0 after its window was closed";
 
-    const auto wayland = Report(folder_ / "wayland");
-    EXPECT_EQ(wayland.count("platform") ? wayland.at("platform") : "", "wayland");
-    EXPECT_EQ(wayland.count("title") ? wayland.at("title") : "", "Orvanta v2.2");
-    EXPECT_EQ(wayland.count("size") ? wayland.at("size") : "", "609x320");
+    auto wayland = Report(folder_ / "wayland");
+    EXPECT_EQ(wayland["platform"], "wayland");
+    EXPECT_EQ(wayland["title"], "Orvanta v2.2");
+    EXPECT_EQ(wayland["content"], "609x320");
+    // Every window: no frame from Qt ("1"), and a title bar of its own that offers the close box
+    // alone, which the probe then clicked to close the window.
+    const std::string report = ReadFile(folder_ / "wayland" / "report.txt");
+    for (const char* window : {"main", "about", "error"})
+        EXPECT_NE(report.find(std::string("frame ") + window + " 1 close\n"), std::string::npos)
+            << window << ": Qt draws its frame (with minimise and maximise), or the window's own "
+            << "title bar offers more than the close box, or none:\n"
+            << report;
 
-    // The client's own protocol log: a native xdg toplevel with that title and fixed size.
+    // The client's own protocol log: a native xdg toplevel with the menu entry's app id, that
+    // title and a fixed size (its content and the title bar).
     const std::string log = ReadFile(protocol);
+    EXPECT_NE(log.find(".set_app_id(\"org.example.orvanta\")"), std::string::npos)
+        << "the app id is not the menu entry's (org.example.orvanta.desktop)";
     EXPECT_NE(log.find(".set_title(\"Orvanta v2.2\")"), std::string::npos)
         << "no xdg toplevel title";
     EXPECT_NE(log.find("xdg_toplevel@"), std::string::npos);
-    EXPECT_NE(log.find(".set_min_size(609, 320)"), std::string::npos);
-    EXPECT_NE(log.find(".set_max_size(609, 320)"), std::string::npos);
+    const std::string size = wayland["size"];
+    const std::string pair =
+        size.substr(0, size.find('x')) + ", " + size.substr(size.find('x') + 1);
+    EXPECT_NE(log.find(".set_min_size(" + pair + ")"), std::string::npos) << size;
+    EXPECT_NE(log.find(".set_max_size(" + pair + ")"), std::string::npos) << size;
 
     // The same build on X, for the pixels to compare.
     xwindow::VirtualServer server;

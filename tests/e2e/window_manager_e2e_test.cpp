@@ -5,7 +5,8 @@
 //   about window (openbox minimises the main window with it) and restoring it leaves both working.
 // Each window closes through the window manager, as by its close box, with its designed
 // behaviour: the about window hides, the error box goes and the program goes on, the main window
-// ends the program with exit code 0. Both windows carry the program's 32 x 32 icon.
+// ends the program with exit code 0. Both windows carry the program's 32 x 32 icon, and every
+// window the Motif hints the program writes (the window managers' verdict follows from them).
 //   window_manager_e2e_test PATH_TO_ORVANTA [gtest options]
 // GoogleTest comes before Xlib, whose macros (None, Bool, Status) would break it.
 #include <gtest/gtest.h>
@@ -120,6 +121,13 @@ Window ActiveWindow(Display* display) {
         LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? None : static_cast<Window>(active[0]);
 }
+
+// The Motif hints the program writes itself (flags, functions, decorations, input mode,
+// status): functions and decorations both given; move and close; border, title and window menu.
+// Without the decorations flag or the title bit, xfwm4 and icewm draw no title bar.
+constexpr long kMotifFlags = 1 | 2;             // functions, decorations
+constexpr long kMotifFunctions = 4 | 32;        // move, close
+constexpr long kMotifDecorations = 2 | 8 | 16;  // border, title, menu
 
 bool HasIcon32(Display* display, Window window) {
     const std::vector<long> icon = LongProperty(display, window, "_NET_WM_ICON", XA_CARDINAL);
@@ -267,6 +275,12 @@ protected:
         if (icon) {
             EXPECT_TRUE(HasIcon32(display_, window)) << "no 32 x 32 icon";
         }
+        const Atom motif = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+        const std::vector<long> hints = LongProperty(display_, window, "_MOTIF_WM_HINTS", motif);
+        ASSERT_GE(hints.size(), 3u) << "no _MOTIF_WM_HINTS";
+        EXPECT_EQ(hints[0], kMotifFlags) << "the hints' flags";
+        EXPECT_EQ(hints[1], kMotifFunctions) << "the hints' functions";
+        EXPECT_EQ(hints[2], kMotifDecorations) << "the hints' decorations";
     }
 
     Window StartProgram() {

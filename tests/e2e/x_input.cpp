@@ -50,6 +50,18 @@ void Click(Display* display, Window window, int x, int y) {
     Sync(display);
 }
 
+void Drag(Display* display, Window window, int x0, int y0, int x1, int y1) {
+    MovePointer(display, window, x0, y0);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    Sync(display);
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step)
+        MovePointer(display, window, x0 + (x1 - x0) * step / kSteps,
+                    y0 + (y1 - y0) * step / kSteps);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    Sync(display);
+}
+
 void ParkPointer(Display* display) {
     XTestFakeMotionEvent(display, DefaultScreen(display), 0, 0, CurrentTime);
     Sync(display);

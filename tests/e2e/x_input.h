@@ -19,6 +19,10 @@ void MovePointer(Display* display, Window window, int x, int y);
 // Moves the pointer to (x, y) of `window` and clicks the left button there.
 void Click(Display* display, Window window, int x, int y);
 
+// Presses the left button at (x0, y0) of `window`, moves to (x1, y1) in steps and releases it
+// there: a drag, as to select text.
+void Drag(Display* display, Window window, int x0, int y0, int x1, int y1);
+
 // Moves the pointer to the screen's top-left corner, where no window of the program lies, so
 // that no control stays under it (hovered, or about to show a hint).
 void ParkPointer(Display* display);

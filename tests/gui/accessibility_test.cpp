@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -258,13 +259,14 @@ TEST_F(AccessibilityTest, RadioButtonsAreCheckedMembersOfTheirFrames) {
                       Definition(group.members[i]).enabled);
         }
     }
-    // The window lists each of its children once, the frames' buttons under the frames.
+    // The window lists each of its children once, the frames' buttons under the frames, and for2
+    // within the formula's name only.
     int listed = 0;
     for (QAccessibleInterface* child : Children(windowIface)) {
         EXPECT_EQ(child->parent(), windowIface) << Name(child).toStdString();
         EXPECT_EQ(windowIface->indexOfChild(child), listed++);
     }
-    EXPECT_EQ(listed, 36);  // 51 controls, less the 10 + 2 + 3 buttons in frames
+    EXPECT_EQ(listed, 35);  // 51 controls, less the 10 + 2 + 3 buttons in frames, less for2
 }
 
 TEST_F(AccessibilityTest, PressingARadioButtonIsAClickThatTheModelRuns) {
@@ -306,8 +308,19 @@ TEST_F(AccessibilityTest, ControlsHaveTheirRolesLabelsAndHints) {
     EXPECT_EQ(Iface(r1)->text(QAccessible::Description), "");
 }
 
+// The exponents are read within the formula's name, and the label that places them on screen is
+// no object of its own among the window's children.
+TEST_F(AccessibilityTest, ExponentsAreReadWithinTheFormulaOnly) {
+    Click(ob);
+    Click(r7);  // the cylinder: V=S*h=пr²*h
+    EXPECT_EQ(Name(Iface(for1)), "V=S*h=пr²*h");
+    const std::vector<QAccessibleInterface*> children = Children(Interface(&window));
+    EXPECT_EQ(std::count(children.begin(), children.end(), Iface(for2)), 0);
+    EXPECT_EQ(std::count(children.begin(), children.end(), Iface(for1)), 1);
+}
+
 // The change events that carry a new answer to a screen reader need a live accessibility
-// bridge: the AT-SPI end-to-end test checks them.
+// bridge: the AT-SPI end-to-end test checks them, and the Orca test what is spoken.
 TEST_F(AccessibilityTest, TheAnswerIsReadWithoutItsPadding) {
     static_cast<QLineEdit*>(Control(Edit1))->setText("2");
     Click(Button1);
@@ -317,11 +330,22 @@ TEST_F(AccessibilityTest, TheAnswerIsReadWithoutItsPadding) {
     EXPECT_EQ(answer->textInterface()->text(0, answer->textInterface()->characterCount()),
               "12.5600000000");
 
+    // Announced through a notification under the answer, with its heading, off screen (a
+    // review of the window reads the label alone).
+    ASSERT_EQ(answer->childCount(), 1);
+    QAccessibleInterface* announcement = answer->child(0);
+    EXPECT_EQ(announcement->role(), QAccessible::Notification);
+    EXPECT_EQ(Name(announcement), "Ответ: 12.5600000000");
+    EXPECT_TRUE(announcement->state().invisible);
+    EXPECT_EQ(announcement->parent(), answer);
+    EXPECT_EQ(answer->indexOfChild(announcement), 0);
+
     // A failed computation leaves the answer as it was.
     static_cast<QLineEdit*>(Control(Edit1))->setText("1e400");
     Click(Button1);
     EXPECT_EQ(boxes, std::vector<std::string>{"Floating point overflow."});
     EXPECT_EQ(Name(answer), "12.5600000000");
+    EXPECT_EQ(Name(announcement), "Ответ: 12.5600000000");
 }
 
 // Receives what the about window hands to the desktop.
@@ -338,6 +362,10 @@ TEST(AboutWindowAccessibility, LinksMemoAndAuthorAreReadable) {
     QAccessibleInterface* dialog = Interface(&form);
     EXPECT_EQ(dialog->role(), QAccessible::Dialog);
     EXPECT_EQ(Name(dialog), "О Программе Orvanta v2.2");
+    // Read when the window opens: the memo's whole text, as one paragraph.
+    EXPECT_EQ(dialog->text(QAccessible::Description),
+              form.Memo1->toPlainText().remove(QLatin1Char('\n')));
+    EXPECT_TRUE(dialog->text(QAccessible::Description).endsWith("сентябре 2001 года."));
 
     QAccessibleInterface* memo = Interface(form.Memo1);
     EXPECT_EQ(memo->role(), QAccessible::EditableText);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,6 +45,24 @@ protected:
         });
     }
 
+    // Runs `run`, which starts a modal run, and ends that run after five seconds if the test's
+    // answer has not: a close that broke then fails the test at once instead of hanging it until
+    // ctest's timeout. False when the watchdog had to end it.
+    static bool EndsInTime(const std::function<void()>& run) {
+        bool ended = true;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&ended] {
+            ended = false;
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->done(-1);
+        });
+        watchdog.start(5000);
+        run();
+        watchdog.stop();
+        return ended;
+    }
+
     TOrvanta window;
 };
 
@@ -53,7 +72,8 @@ TEST_F(ModalReturnTest, AfterTheAboutWindowClosesTheMainWindowIsActiveWithItsFoc
     WhenModalActive(
         [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier); },
         answered);
-    QTest::keyClick(window.Button2, Qt::Key_Space);
+    ASSERT_TRUE(EndsInTime([this] { QTest::keyClick(window.Button2, Qt::Key_Space); }))
+        << "Alt+F4 did not close the about window";
     ASSERT_TRUE(answered) << "the about window did not come up active";
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -71,7 +91,8 @@ TEST_F(ModalReturnTest, AfterTheErrorBoxIsAnsweredTheMainWindowIsActiveWithItsFo
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         },
         answered);
-    QTest::keyClick(window.Button1, Qt::Key_Space);
+    ASSERT_TRUE(EndsInTime([this] { QTest::keyClick(window.Button1, Qt::Key_Space); }))
+        << "Enter did not answer the error box";
     ASSERT_TRUE(answered) << "the error box did not come up active";
     EXPECT_EQ(text, "В поле «Радиус (R)» не число: «abc».");
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -138,8 +138,10 @@ struct WindowActions : MainFormLogic {
     using MainFormLogic::MainFormLogic;
     int aboutShown = 0;
     int closed = 0;
+    std::vector<std::string> answersWritten;  // Label8 as each AnswerWritten found it
     void ShowAboutModal() override { ++aboutShown; }
     void CloseMainForm() override { ++closed; }
+    void AnswerWritten() override { answersWritten.push_back(model.Caption(Label8)); }
 };
 
 TEST(OtherButtons, AboutAndExitAskTheWindow) {
@@ -150,6 +152,21 @@ TEST(OtherButtons, AboutAndExitAskTheWindow) {
     model.Click(Button3);
     EXPECT_EQ(window.aboutShown, 2);
     EXPECT_EQ(window.closed, 1);
+    EXPECT_TRUE(window.answersWritten.empty());
+}
+
+// A screen reader is told of every answer written, a repeated one too, and of no failed press.
+TEST(ComputeButton, TellsTheWindowOfEveryAnswerWrittenAndOfNoFailure) {
+    ControlModel model;
+    model.SetErrorDisplay([](const std::string&) {});
+    WindowActions window(model);
+    model.SetText(Edit1, "2");
+    model.Click(Button1);
+    model.Click(Button1);
+    model.SetText(Edit1, "x");
+    model.Click(Button1);
+    const std::string answer = Spaces(27) + "12.5600000000";
+    EXPECT_EQ(window.answersWritten, (std::vector<std::string>{answer, answer}));
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ void MainFormLogic::Button1Click() {
             FieldErrorMessage(model.Caption(kFieldLabels[error.field() - 1]), error.text()));
     }
     model.SetCaption(Label8, answer);
+    AnswerWritten();
 }
 
 void MainFormLogic::r1Click() { SelectFigure(r1); }

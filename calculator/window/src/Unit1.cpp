@@ -205,6 +205,8 @@ void TOrvanta::ShowAboutModal() {
 
 void TOrvanta::CloseMainForm() { close(); }
 
+void TOrvanta::AnswerWritten() { AnnounceAnswer(*this); }
+
 bool TOrvanta::focusNextPrevChild(bool next) {
     const auto target = NextTabStop(controlModel, ControlOf(focusWidget()), next);
     if (!target) return false;

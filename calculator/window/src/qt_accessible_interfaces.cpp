@@ -6,6 +6,7 @@
 #include "qt_label.h"
 #include "qt_radio_button.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 
 namespace {
@@ -25,6 +26,10 @@ bool ListedUnderAnotherFrame(ControlId id) {
     return Definition(id).kind == ControlKind::RadioButton &&
            GroupFrameOf(id) != Definition(id).parent;
 }
+
+// for2 only places the exponents on screen; the formula's name (for1) reads them in place, so a
+// screen reader meets no lone "2" after it.
+bool ReadWithinTheFormula(ControlId id) { return id == ControlId::for2; }
 
 // The window and its frames: their child widgets, with each radio button under the frame it
 // belongs to rather than under its parent widget.
@@ -58,7 +63,8 @@ private:
             auto* child = qobject_cast<QWidget*>(object);
             if (!child || child->isWindow()) continue;
             const std::optional<ControlId> id = window ? window->ControlOf(child) : std::nullopt;
-            if (!id || !ListedUnderAnotherFrame(*id)) members << child;
+            if (!id || (!ListedUnderAnotherFrame(*id) && !ReadWithinTheFormula(*id)))
+                members << child;
         }
         if (!window || !self) return members;
         for (const ControlDefinition& control : MainFormControls())
@@ -124,6 +130,43 @@ private:
     }
 };
 
+// What Announce last told, held under the label it belongs to.
+class Announcement : public QObject {
+public:
+    using QObject::QObject;
+    QString text;
+};
+
+Announcement* AnnouncementOf(const QWidget* label) {
+    for (QObject* child : label->children())
+        if (auto* announcement = dynamic_cast<Announcement*>(child)) return announcement;
+    return nullptr;
+}
+
+// The announcement for the accessibility layer: a notification named by its text, the only
+// child of its label, never on screen.
+class AccessibleAnnouncement : public QAccessibleObject {
+public:
+    explicit AccessibleAnnouncement(Announcement* announcement) : QAccessibleObject(announcement) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<Announcement*>(object())->text : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        state.readOnly = true;
+        return state;
+    }
+};
+
 // A label of the window: static text whose text is also readable as text, so that a change of
 // the answer can be reported as a text change. A label with a buddy labels that control.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -143,6 +186,15 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
         return state;
+    }
+    // The answer's announcement, once there is one, is the label's child.
+    int childCount() const override { return AnnouncementOf(widget()) ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        Announcement* announcement = index == 0 ? AnnouncementOf(widget()) : nullptr;
+        return announcement ? QAccessible::queryAccessibleInterface(announcement) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() && child->object() == AnnouncementOf(widget()) ? 0 : -1;
     }
     Relations relations(QAccessible::Relation match) const override {
         Relations relations = QAccessibleWidget::relations(match);
@@ -191,6 +243,8 @@ bool IsImageControl(QWidget* widget) {
 }
 
 QAccessibleInterface* MainWindowInterface(const QString&, QObject* object) {
+    if (auto* announcement = dynamic_cast<Announcement*>(object))
+        return new AccessibleAnnouncement(announcement);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (qobject_cast<TOrvanta*>(widget))
@@ -212,4 +266,12 @@ void InstallMainWindowAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void Announce(QLabel* answer, const QString& text) {
+    Announcement* announcement = AnnouncementOf(answer);
+    if (!announcement) announcement = new Announcement(answer);
+    announcement->text = text;
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

@@ -6,6 +6,16 @@
 // model (accessible_names.h) through qt_accessible_names.h.
 #pragma once
 
+class QLabel;
+class QString;
+
 // Installs the interfaces for the window, its frames, radio buttons, labels and pictures.
 // Call before the window is built; later calls do nothing.
 void InstallMainWindowAccessibility();
+
+// Tells a screen reader `text` wherever its focus is, each time, the same text again included:
+// a notification under the label `answer` is reported shown. Orca speaks a notification that
+// appears, while it passes over a label's own text changes unless the label has the focus,
+// which the answer never takes. The notification is never on screen, so a review of the
+// window still reads the answer from the label alone.
+void Announce(QLabel* answer, const QString& text);

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "accessible_names.h"
+#include "qt_accessible_interfaces.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -38,4 +39,9 @@ void ReportAccessibleChange(const TOrvanta& window, ControlId id, Property prope
             QAccessible::updateAccessibility(&event);
         }
     }
+}
+
+void AnnounceAnswer(const TOrvanta& window) {
+    Announce(window.Label8, ToQString(AccessibleName(window.Model(), ControlId::Label5)) + ' ' +
+                                ToQString(AccessibleName(window.Model(), ControlId::Label8)));
 }

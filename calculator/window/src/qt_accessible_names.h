@@ -15,3 +15,7 @@ void DescribeControls(const TOrvanta& window);
 // Call after the widgets show a change the model reported: renames the controls whose name
 // follows it, each with a name change event; a new answer also comes as a text change.
 void ReportAccessibleChange(const TOrvanta& window, ControlId id, Property property);
+
+// Call after each answer written (a repeated one too): a screen reader speaks it as
+// "Ответ: 12.5600000000", its heading and its number, wherever the focus is.
+void AnnounceAnswer(const TOrvanta& window);

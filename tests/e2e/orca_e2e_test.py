@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""The program heard through Orca, Debian's screen reader: Xvfb, a private D-Bus session with
+the AT-SPI bus (the accessibility test's Desktop), and Orca 43 with speech and braille off,
+whose debug log records every utterance as a "SPEECH OUTPUT: '...'" line. The log goes to a
+pseudo-terminal that the test reads as it is written: into a file, Orca would write it in
+blocks of kilobytes, so the last utterances would wait until Orca ends.
+
+    dbus-run-session -- /usr/bin/python3 orca_e2e_test.py PATH_TO_ORVANTA
+
+The user computes by keyboard alone, through XTest (xdotool): Shift+Tab twice from the start
+focus to the radius, 2, Shift+Tab three times to Вычислить, Space; then Space once more. Each
+press must be spoken with the answer, the repeated one too, while the focus stays on the button.
+Then Tab and Space open the about window, which must be spoken with its whole description (not
+the memo's first line alone), and Alt+F4 closes it.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import threading
+import time
+import tty
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from accessibility_e2e_test import Desktop  # noqa: E402
+
+TIMEOUT = 20.0  # seconds for any one thing Orca is to say
+ANSWER = "12.5600000000"  # 2 * 3.14 * 2, the answer without its padding
+
+
+class OrcaEndToEnd(unittest.TestCase):
+    program = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(cls.program)
+        cls.addClassCleanup(cls.desktop.stop)
+        home = cls.desktop.workdir / "home"
+        home.mkdir()
+        cls.log_text = ""
+        cls.log_lock = threading.Lock()
+        master, terminal = os.openpty()
+        tty.setraw(terminal)  # the lines as written, no line-ending translation
+        cls.addClassCleanup(os.close, master)
+        cls.addClassCleanup(os.close, terminal)
+        threading.Thread(target=cls.read_log, args=(master,), daemon=True).start()
+        environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                           XDG_DATA_HOME=str(home / ".local/share"),
+                           XDG_CACHE_HOME=str(home / ".cache"))
+        cls.orca = subprocess.Popen(
+            ["orca", "--replace", "--disable=speech", "--disable=braille",
+             f"--debug-file={os.ttyname(terminal)}"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            env=environment)
+        cls.addClassCleanup(cls.stop_orca)
+        cls.wait_for_log(lambda text: "ORCA: Startup complete" in text, "Orca to start", 60.0)
+        cls.desktop.start_program()
+        window = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Orvanta v2.2$"],
+            check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout.split()[0]
+        # No window manager: the test gives the window the focus, as a desktop would.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
+        cls.wait_for_speech("Круг.", 0, "Orca reading the focused figure button")
+
+    @classmethod
+    def stop_orca(cls):
+        if os.environ.get("ORVANTA_ORCA_LOG"):  # Orca's whole log, to read after a failure
+            Path(os.environ["ORVANTA_ORCA_LOG"]).write_text(cls.log())
+        # Orca takes long to end on SIGTERM; nothing of it is needed after the test.
+        cls.orca.send_signal(signal.SIGTERM)
+        try:
+            cls.orca.wait(timeout=1)
+        except subprocess.TimeoutExpired:
+            cls.orca.kill()
+            cls.orca.wait()
+
+    @classmethod
+    def read_log(cls, master):
+        while True:
+            try:
+                data = os.read(master, 65536)
+            except OSError:  # closed
+                return
+            if not data:
+                return
+            with cls.log_lock:
+                cls.log_text += data.decode("utf-8", errors="replace")
+
+    @classmethod
+    def log(cls):
+        with cls.log_lock:
+            return cls.log_text
+
+    @classmethod
+    def speech(cls):
+        """Every utterance in the log so far, in order."""
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'", cls.log())
+
+    @classmethod
+    def wait_for_log(cls, condition, what, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while not condition(cls.log()):
+            if cls.orca.poll() is not None:
+                raise AssertionError(f"Orca ended (code {cls.orca.returncode}) before {what}")
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for {what}; Orca said "
+                                     f"{cls.speech()[-12:]}")
+            time.sleep(0.05)
+
+    @classmethod
+    def wait_for_speech(cls, fragment, after, what):
+        """The first utterance holding `fragment` among those after the first `after`."""
+        found = []
+
+        def spoken(_):
+            found[:] = [line for line in cls.speech()[after:] if fragment in line]
+            return found
+
+        cls.wait_for_log(spoken, what)
+        return found[0]
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True,
+                       timeout=TIMEOUT)
+
+    def test_1_each_answer_is_spoken_where_the_focus_is(self):
+        self.keys("shift+Tab", "shift+Tab")
+        self.wait_for_speech("Радиус (R)", 0, "the focus on the radius")
+        subprocess.run(["xdotool", "type", "2"], check=True, timeout=TIMEOUT)
+        self.keys("shift+Tab", "shift+Tab", "shift+Tab")
+        self.wait_for_speech("Вычислить", 0, "the focus on Вычислить")
+
+        for press in ("the answer", "the same answer again"):
+            with self.subTest(press):
+                before = len(self.speech())
+                self.keys("space")
+                line = self.wait_for_speech(ANSWER, before, f"{press} spoken")
+                print(f"\n{press}: SPEECH OUTPUT: '{line}'", flush=True)
+                self.assertIn("Ответ: " + ANSWER, line)
+
+    def test_2_the_about_window_reads_its_whole_description_as_it_opens(self):
+        before = len(self.speech())
+        self.keys("Tab")  # from Вычислить to О программе
+        self.wait_for_speech("О программе", before, "the focus on О программе")
+        before = len(self.speech())
+        self.keys("space")
+        line = self.wait_for_speech("О Программе Orvanta v2.2", before, "the about window")
+        print(f"\nthe about window: SPEECH OUTPUT: '{line}'", flush=True)
+        # The memo's first and last stored lines, in the one utterance.
+        self.assertIn("Программа предназначена для подсчёта периметра, площади и объёма", line)
+        self.assertIn("Первая версия вышла в сентябре 2001 года.", line)
+        self.keys("alt+F4")
+        self.wait_for_speech("Orvanta v2.2 frame", before, "the main window again")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(f"usage: dbus-run-session -- {sys.argv[0]} PATH_TO_ORVANTA")
+    if shutil.which("orca") is None:
+        sys.exit("orca is not installed: tools/install-deps.sh installs it")
+    OrcaEndToEnd.program = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2, warnings=False)
