@@ -73,6 +73,7 @@ struct PastedLine {
     const char* clipboard;
     const char* line;    // what the field holds then
     const char* answer;  // when the line holds a number as it is; else Compute reads it as typed
+    const char* box = nullptr;  // the error box Compute shows instead, where it shows one
 };
 
 constexpr PastedLine kPastedLines[] = {
@@ -84,9 +85,10 @@ constexpr PastedLine kPastedLines[] = {
      "2.5\u2028"
      "3.5",
      "2.5", kAnswerFor2_5},
-    {"TrailingTab", "2.5\t", "2.5\t", nullptr},
-    {"TabInTheMiddle", "2\t5", "2\t5", nullptr},
-    {"TabThenCrLf", "2.5\t\r\n", "2.5\t", nullptr},
+    {"TrailingTab", "2.5\t", "2.5\t", kAnswerFor2_5},
+    {"TabInTheMiddle", "2\t5", "2\t5", nullptr,
+     "В поле «Радиус (R)» не число: «2\\t5»."},
+    {"TabThenCrLf", "2.5\t\r\n", "2.5\t", kAnswerFor2_5},
     {"EmptyFirstLine", "\n2.5", "", nullptr},
 };
 
@@ -112,6 +114,9 @@ TEST_P(PastedLineTest, TheFieldKeepsTheFirstLineAndComputeReadsIt) {
     EXPECT_EQ(outcome, Compute(typed));
     if (row.answer) {
         EXPECT_EQ(outcome, (Outcome{QString::fromUtf8(row.answer), {}}));
+    }
+    if (row.box) {
+        EXPECT_EQ(outcome.boxes, std::vector<std::string>{row.box});
     }
 }
 
