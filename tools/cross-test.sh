@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# tools/cross-test.sh [ARCH...]: builds the Qt-free libraries (the calculation, the control
+# model, the pictures and the picture drawing) with their tests for other Debian architectures,
+# with Debian's cross compilers, and runs the tests under qemu-user. Without arguments:
+# arm64 (64-bit, binary128 long double, unsigned char), s390x (big-endian), armhf (32-bit, no
+# __int128, long double = double) and i386 (x87, no SSE). tools/cross/ARCH.cmake names the rest.
+#
+# Each architecture builds in build-cross/ARCH; the target's libraries are fetched and built once
+# into build-cross/targets (tools/cross/target-libraries.sh). Prints one line per architecture
+# and, last, "cross: N passed, M failed" over all test cases.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ "$#" -gt 0 ] || set -- arm64 s390x armhf i386
+root=$PWD/build-cross
+
+started=$SECONDS
+tools/cross/target-libraries.sh "$root/targets" "$@"
+echo "the target libraries took $((SECONDS - started)) s"
+
+passed=0
+failed=0
+summary=()
+for arch in "$@"; do
+  started=$SECONDS
+  dir=$root/$arch
+  # The MPFR differential test is the slowest under qemu: a small share of its cases, where the
+  # 64-bit and the 32-bit targets each check the same generated inputs.
+  options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake"
+    -DORVANTA_CROSS_SYSROOT="$root/targets/$arch/sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DORVANTA_WERROR=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF -DORVANTA_REFERENCE_CASE_SCALE=0.02)
+  echo "== $arch"
+  if ! cmake -S . -B "$dir" -G Ninja "${options[@]}" >"$root/$arch.log" 2>&1 ||
+    ! cmake --build "$dir" >>"$root/$arch.log" 2>&1; then
+    tail -n 40 "$root/$arch.log"
+    failed=$((failed + 1))
+    summary+=("$arch: the build failed (build-cross/$arch.log)")
+    continue
+  fi
+  built=$((SECONDS - started))
+  rm -rf "$dir/gtest-reports"
+  ctest --test-dir "$dir" -j2 --output-on-failure --output-junit "$dir/ctest-junit.xml" || true
+  counts=$(tools/cross/count-results.py "$dir" "$dir/ctest-junit.xml")
+  passed=$((passed + $(sed -E 's/^([0-9]+) passed.*/\1/' <<<"$counts")))
+  failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$counts")))
+  summary+=("$arch: $counts; built in $built s, tested in $((SECONDS - started - built)) s")
+done
+printf '%s\n' "${summary[@]}"
+echo "cross: $passed passed, $failed failed"
