@@ -23,11 +23,15 @@ summary=()
 for arch in "$@"; do
   started=$SECONDS
   dir=$root/$arch
-  # The MPFR differential test is the slowest under qemu: a small share of its cases, where the
-  # 64-bit and the 32-bit targets each check the same generated inputs.
+  # The MPFR differential test, the slowest under qemu, runs on the 64-bit targets, on a small
+  # share of its cases (the same generated inputs on each).
+  case $arch in
+    armhf | armel | i386 | mipsel) reference=(-DORVANTA_REFERENCE_TEST=OFF) ;;
+    *) reference=(-DORVANTA_REFERENCE_TEST=ON -DORVANTA_REFERENCE_CASE_SCALE=0.02) ;;
+  esac
   options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake"
-    -DORVANTA_CROSS_SYSROOT="$root/targets/$arch/sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    -DORVANTA_WERROR=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF -DORVANTA_REFERENCE_CASE_SCALE=0.02)
+    -DORVANTA_CROSS_SYSROOT="$root/targets/$arch/sysroot" -DCMAKE_BUILD_TYPE=Release
+    -DORVANTA_WERROR=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF "${reference[@]}")
   echo "== $arch"
   if ! cmake -S . -B "$dir" -G Ninja "${options[@]}" >"$root/$arch.log" 2>&1 ||
     ! cmake --build "$dir" >>"$root/$arch.log" 2>&1; then

@@ -16,6 +16,11 @@ packages=(
   # own, from dbus-daemon below) and Wayland (weston's headless backend, Qt's Wayland platform).
   xfwm4 icewm openbox weston qt6-wayland
   clang-14 libclang-rt-14-dev
+  # The cross tests: Debian's cross compilers, qemu-user to run their programs, and GoogleTest's
+  # sources to build it for each target (the target's other libraries are fetched by
+  # tools/cross/target-libraries.sh, without installing them).
+  g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
+  qemu-user-static googletest
   # The accessibility end-to-end test: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, and Debian's Python client of it.
   dbus-daemon at-spi2-core python3-pyatspi

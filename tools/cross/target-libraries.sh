@@ -43,7 +43,7 @@ for arch in "${missing[@]}"; do
   echo "Building GoogleTest for $arch"
   cmake -S /usr/src/googletest -B "$dir/$arch/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/tools/cross/$arch.cmake" -DORVANTA_CROSS_SYSROOT="$sysroot" \
-    -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$sysroot/usr" \
+    -DBUILD_GMOCK=OFF -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$sysroot/usr" \
     -DCMAKE_INSTALL_LIBDIR="lib/$(sed -nE 's/^set\(ORVANTA_CROSS_MULTIARCH (.*)\)$/\1/p' \
       "$root/tools/cross/$arch.cmake")" >/dev/null
   cmake --build "$dir/$arch/googletest" --target install >/dev/null
