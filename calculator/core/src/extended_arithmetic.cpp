@@ -1,0 +1,123 @@
+// The four basic operations: exact special cases first, then an exact (or sticky) integer result
+// rounded once by RoundToExtended.
+#include "extended_arithmetic.h"
+
+#include "extended_rounding.h"
+
+namespace orvanta {
+
+namespace {
+
+// Two normal numbers: the common case, which none of the special cases concern.
+bool BothNormal(Extended a, Extended b) {
+    const auto normal = [](Extended x) {
+        return x.BiasedExponent() - 1u < Extended::kMaxExponent - 1u &&
+               (x.Significand() & Extended::kIntegerBit);
+    };
+    return normal(a) && normal(b);
+}
+
+void NoteDenormals(Extended a, Extended b, ExtendedFlags& flags) {
+    if (a.IsDenormal() || b.IsDenormal()) flags.Raise(ExtendedFlags::kDenormal);
+}
+
+// A finite operand's significand and scale with its integer bit at the top (denormals shifted up).
+struct Normalised {
+    std::uint64_t significand;
+    int scale;
+};
+
+Normalised Normalise(Extended x) {
+    const int shift = std::countl_zero(x.Significand());
+    return {x.Significand() << shift, Scale(x) - shift};
+}
+
+// |a| < |b| for finite operands: denormals share the smallest normals' scale, and at a larger
+// scale the integer bit is set, so scale and then significand order the magnitudes.
+bool SmallerMagnitude(Extended a, Extended b) {
+    if (Scale(a) != Scale(b)) return Scale(a) < Scale(b);
+    return a.Significand() < b.Significand();
+}
+
+}  // namespace
+
+Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
+    if (!BothNormal(a, b)) [[unlikely]] {
+        if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
+        NoteDenormals(a, b, flags);
+        if (a.IsInfinity() || b.IsInfinity()) {
+            if (a.IsInfinity() && b.IsInfinity() && a.Negative() != b.Negative())
+                return InvalidOperation(flags);
+            return a.IsInfinity() ? a : b;
+        }
+    }
+    if (SmallerMagnitude(a, b)) std::swap(a, b);
+    // Both significands with 63 bits of room below them; b aligned to a, its lost bits sticky.
+    const Wide larger{a.Significand() >> 1, a.Significand() << 63};
+    const Wide smaller =
+        ShiftRightSticky(Wide{b.Significand() >> 1, b.Significand() << 63}, Scale(a) - Scale(b));
+    const bool subtract = a.Negative() != b.Negative();
+    const Wide sum = subtract ? larger - smaller : larger + smaller;
+    if (IsZero(sum)) return Extended::Zero(!subtract && a.Negative());  // x − x is +0
+    return RoundToExtended(a.Negative(), Scale(a) - 63, sum, flags);
+}
+
+Extended Subtract(Extended a, Extended b, ExtendedFlags& flags) {
+    // A NaN operand comes back as it is, not with its sign changed.
+    if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
+    return Add(a, Negate(b), flags);
+}
+
+Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
+    const bool negative = a.Negative() != b.Negative();
+    if (!BothNormal(a, b)) [[unlikely]] {
+        if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
+        if ((a.IsInfinity() && b.IsZero()) || (a.IsZero() && b.IsInfinity()))
+            return InvalidOperation(flags);
+        NoteDenormals(a, b, flags);
+        if (a.IsInfinity() || b.IsInfinity()) return Extended::Infinity(negative);
+        if (a.IsZero() || b.IsZero()) return Extended::Zero(negative);
+    }
+    return RoundToExtended(negative, Scale(a) + Scale(b),
+                           MultiplyWide(a.Significand(), b.Significand()), flags);
+}
+
+Extended Divide(Extended a, Extended b, ExtendedFlags& flags) {
+    const bool negative = a.Negative() != b.Negative();
+    if (!BothNormal(a, b)) [[unlikely]] {
+        if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
+        if ((a.IsInfinity() && b.IsInfinity()) || (a.IsZero() && b.IsZero()))
+            return InvalidOperation(flags);
+        if (b.IsZero() && !a.IsInfinity()) {
+            flags.Raise(ExtendedFlags::kZeroDivide);  // a denormal dividend is not reported then
+            return Extended::Infinity(negative);
+        }
+        NoteDenormals(a, b, flags);
+        if (a.IsInfinity()) return Extended::Infinity(negative);
+        if (b.IsInfinity()) return Extended::Zero(negative);
+        if (a.IsZero()) return Extended::Zero(negative);
+    }
+
+    const Normalised n = Normalise(a), d = Normalise(b);
+    // A quotient of 65 bits, then a sticky bit for a nonzero remainder.
+    Wide quotient;
+    std::uint64_t remainder;
+    if (n.significand >= d.significand) {
+        // n / d in [1, 2): 2^64 plus the 64 fraction bits of (n − d) / d.
+        const std::uint64_t fraction =
+            DivideWide({n.significand - d.significand, 0}, d.significand, remainder);
+        quotient = {1, fraction};
+    } else {
+        // n / d in (1/2, 1): 64 bits, then one more from the remainder.
+        const std::uint64_t q = DivideWide({n.significand, 0}, d.significand, remainder);
+        const bool nextBit = remainder >= d.significand - remainder;
+        remainder = nextBit ? remainder - (d.significand - remainder) : remainder << 1;
+        quotient = {q >> 63, (q << 1) | nextBit};
+    }
+    const int scale = n.scale - d.scale - (n.significand >= d.significand ? 64 : 65);
+    Wide withSticky = ShiftLeft(quotient, 1);
+    withSticky.lo |= remainder != 0;
+    return RoundToExtended(negative, scale - 1, withSticky, flags);
+}
+
+}  // namespace orvanta
