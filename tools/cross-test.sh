@@ -7,9 +7,12 @@
 #
 # Each architecture builds in build-cross/ARCH; the target's libraries are fetched and built once
 # into build-cross/targets (tools/cross/target-libraries.sh). Prints one line per architecture
-# and, last, "cross: N passed, M failed" over all test cases.
+# and, last, "cross: N passed, M failed" over all test cases. With --build-only it builds and
+# runs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=false
+if [ "${1-}" = --build-only ]; then build_only=true; shift; fi
 [ "$#" -gt 0 ] || set -- arm64 s390x armhf i386
 root=$PWD/build-cross
 
@@ -41,6 +44,10 @@ for arch in "$@"; do
     continue
   fi
   built=$((SECONDS - started))
+  if $build_only; then
+    summary+=("$arch: built in $built s")
+    continue
+  fi
   rm -rf "$dir/gtest-reports"
   ctest --test-dir "$dir" -j2 --output-on-failure --output-junit "$dir/ctest-junit.xml" || true
   counts=$(tools/cross/count-results.py "$dir" "$dir/ctest-junit.xml")
@@ -49,4 +56,8 @@ for arch in "$@"; do
   summary+=("$arch: $counts; built in $built s, tested in $((SECONDS - started - built)) s")
 done
 printf '%s\n' "${summary[@]}"
-echo "cross: $passed passed, $failed failed"
+if $build_only; then
+  [ "$failed" -eq 0 ]
+else
+  echo "cross: $passed passed, $failed failed"
+fi

@@ -43,6 +43,15 @@ run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
 tools/install-deps.sh
 step_done "Debian packages present"
 
+# The cross builds need no display and no timing: they start now, at the lowest priority, on what
+# the steps before their own leave of the processors; their tests run in their step below.
+mkdir -p build-cross
+set -m  # a process group of its own, ended with the test command whatever way that ends
+nice -n 19 tools/cross-test.sh --build-only >build-cross/background-build.log 2>&1 &
+cross_builder=$!
+set +m
+trap 'kill -- "-$cross_builder" 2>/dev/null || true' EXIT
+
 echo "== optimised build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON >/dev/null
 cmake --build build
@@ -65,6 +74,7 @@ run_ctest build-fuzz
 step_done "fuzzing build and runs"
 
 echo "== other architectures under qemu (arm64, s390x, armhf, i386)"
+wait "$cross_builder" || true  # what failed to build fails again, with its messages, below
 log=$(mktemp)
 tools/cross-test.sh 2>&1 | tee "$log" || true
 add_counts "$(grep -E '^cross: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
