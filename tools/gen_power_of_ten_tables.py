@@ -27,13 +27,19 @@ def nearest_extended(n):
     return significand, exponent, rest == 0
 
 
+BIAS = 16383
+
+
 def entry(power):
+    """The entry as the bits of the extended value: sign and biased exponent, significand."""
     significand, exponent, exact = nearest_extended(10 ** power)
-    return f"0x{significand:016X}p{exponent:+d}L,  // 1e{power}{'' if exact else ' (rounded)'}"
+    biased = exponent + SIGNIFICAND_BITS - 1 + BIAS
+    return (f"Extended::FromBits(0x{biased:04X}, 0x{significand:016X}),"
+            f"  // 1e{power}{'' if exact else ' (rounded)'}")
 
 
 def table(name, powers):
-    lines = [f"inline constexpr long double {name}[{len(powers)}] = {{"]
+    lines = [f"inline constexpr Extended {name}[{len(powers)}] = {{"]
     for p in powers:
         lines.append(f"    {entry(p)}")
     lines.append("};")
@@ -46,6 +52,10 @@ def render():
         "// Each entry is the x87 extended value nearest to its power of ten (ties to even).",
         "#pragma once",
         "",
+        '#include "extended.h"',
+        "",
+        "namespace orvanta {",
+        "",
         "// kPowersP1[i] = 10^i, i = 0..31",
         table("kPowersP1", list(range(0, 32))),
         "",
@@ -54,6 +64,8 @@ def render():
         "",
         "// kPowersP3[m] = 10^(512*m), m = 0..9 (entry 0 is never used)",
         table("kPowersP3", [512 * m for m in range(0, 10)]),
+        "",
+        "}  // namespace orvanta",
         "",
     ])
 

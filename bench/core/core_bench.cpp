@@ -2,14 +2,13 @@
 //   core_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <cfenv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "calculation.h"
-#include "floating_point_status.h"
+#include "extended_arithmetic.h"
 
 namespace {
 
@@ -19,8 +18,8 @@ const std::vector<std::string> kTexts = {
     "1e-300", "42",   "0.5",     "99.99",     "2.5e10", "100",   "17.3205080757", "-0.125",
 };
 
-// Answers as the formulas produce them.
-const std::vector<long double> kValues = {
+// Answers as the formulas produce them (stored doubles).
+const std::vector<double> kValues = {
     12.56,
     0.43301270189221930,
     775701882.716370344,
@@ -53,9 +52,20 @@ void BM_Strtold(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(kTexts.size()));
 }
 
+const std::vector<orvanta::Extended>& Widened() {
+    static const std::vector<orvanta::Extended> widened = [] {
+        std::vector<orvanta::Extended> values;
+        orvanta::ExtendedFlags flags;
+        for (double value : kValues)
+            values.push_back(orvanta::FromDouble(value, flags));
+        return values;
+    }();
+    return widened;
+}
+
 void BM_NumberToText(benchmark::State& state) {
     for (auto _ : state)
-        for (long double value : kValues)
+        for (const orvanta::Extended& value : Widened())
             benchmark::DoNotOptimize(NumberToText(value, 40, 35));
     state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));
 }
@@ -63,8 +73,8 @@ void BM_NumberToText(benchmark::State& state) {
 void BM_SnprintfLf(benchmark::State& state) {
     char buffer[128];
     for (auto _ : state)
-        for (long double value : kValues) {
-            std::snprintf(buffer, sizeof buffer, "%40.35Lf", value);
+        for (double value : kValues) {
+            std::snprintf(buffer, sizeof buffer, "%40.35Lf", static_cast<long double>(value));
             benchmark::DoNotOptimize(buffer);
         }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));
@@ -108,25 +118,73 @@ void BM_ComputeAnswerFault(benchmark::State& state) {
     }
 }
 
-// The two ways to watch the flags around one extended multiplication and store.
-volatile long double gFactor = 1.5L;
+// Single operations: extended arithmetic in software, and the x87's own where there is one.
+const orvanta::Extended kOperands[] = {
+    orvanta::Extended::FromBits(0x3FFF, 0xC90FDAA22168C235),  // π
+    orvanta::Extended::FromBits(0x4000, 0xADF85458A2BB4A9B),  // e
+    orvanta::Extended::FromBits(0x3FFE, 0xB504F333F9DE6484),  // √2/2
+    orvanta::Extended::FromBits(0x4017, 0x9502F90000000000),  // 9765625
+};
 
-void BM_FlagsInlineX87(benchmark::State& state) {
+template <typename Operation>
+void RunOperation(benchmark::State& state, Operation operation) {
+    orvanta::ExtendedFlags flags;
+    std::size_t i = 0;
     for (auto _ : state) {
-        orvanta::fpu::ClearFlags();
-        const long double product = gFactor * gFactor;
-        benchmark::DoNotOptimize(orvanta::fpu::StatusAfter(product) & orvanta::fpu::kFaults);
+        const orvanta::Extended& a = kOperands[i % 4];
+        const orvanta::Extended& b = kOperands[(i + 1) % 4];
+        benchmark::DoNotOptimize(operation(a, b, flags));
+        ++i;
     }
+    state.SetItemsProcessed(state.iterations());
 }
 
-void BM_FlagsGlibcFenv(benchmark::State& state) {
-    for (auto _ : state) {
-        std::feclearexcept(FE_ALL_EXCEPT);
-        long double product = gFactor * gFactor;
-        benchmark::DoNotOptimize(product);
-        benchmark::DoNotOptimize(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
-    }
+void BM_SoftAdd(benchmark::State& state) { RunOperation(state, orvanta::Add); }
+void BM_SoftMultiply(benchmark::State& state) { RunOperation(state, orvanta::Multiply); }
+void BM_SoftDivide(benchmark::State& state) { RunOperation(state, orvanta::Divide); }
+void BM_SoftSquareRoot(benchmark::State& state) {
+    RunOperation(state, [](orvanta::Extended a, orvanta::Extended, orvanta::ExtendedFlags& f) {
+        return orvanta::SquareRoot(a, f);
+    });
 }
+void BM_SoftStore(benchmark::State& state) {
+    RunOperation(state, [](orvanta::Extended a, orvanta::Extended, orvanta::ExtendedFlags& f) {
+        return orvanta::ToDoubleBits(a, f);
+    });
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same on the x87: the operands from memory, so each is really computed.
+volatile long double gOperands[4] = {3.14159265358979323846L, 2.71828182845904523536L,
+                                     0.70710678118654752440L, 9765625.0L};
+
+template <typename Operation>
+void RunX87(benchmark::State& state, Operation operation) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(operation(gOperands[i % 4], gOperands[(i + 1) % 4]));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_X87Add(benchmark::State& state) {
+    RunX87(state, [](long double a, long double b) { return a + b; });
+}
+void BM_X87Multiply(benchmark::State& state) {
+    RunX87(state, [](long double a, long double b) { return a * b; });
+}
+void BM_X87Divide(benchmark::State& state) {
+    RunX87(state, [](long double a, long double b) { return a / b; });
+}
+void BM_X87SquareRoot(benchmark::State& state) {
+    RunX87(state, [](long double a, long double) { return __builtin_sqrtl(a); });
+}
+BENCHMARK(BM_X87Add);
+BENCHMARK(BM_X87Multiply);
+BENCHMARK(BM_X87Divide);
+BENCHMARK(BM_X87SquareRoot);
+#endif
 
 }  // namespace
 
@@ -136,5 +194,8 @@ BENCHMARK(BM_NumberToText);
 BENCHMARK(BM_SnprintfLf);
 BENCHMARK(BM_ComputeAnswer);
 BENCHMARK(BM_ComputeAnswerFault);
-BENCHMARK(BM_FlagsInlineX87);
-BENCHMARK(BM_FlagsGlibcFenv);
+BENCHMARK(BM_SoftAdd);
+BENCHMARK(BM_SoftMultiply);
+BENCHMARK(BM_SoftDivide);
+BENCHMARK(BM_SoftSquareRoot);
+BENCHMARK(BM_SoftStore);

@@ -35,14 +35,18 @@ TEST(FieldErrorMessage, LongerTextCutAtFortyCharactersWithEllipsis) {
 }
 
 // A NUL would cut the message where it is taken as a C string (what()), a line break would
-// break the line: every control character shows as one replacement character.
-TEST(FieldErrorMessage, ControlCharactersShowAsReplacementCharacters) {
-    const std::string text = std::string("1\0", 2) + "2\n3\t\x7f";
+// break the line, a tab shows as nothing: every control character shows escaped, as one character
+// of the text.
+TEST(FieldErrorMessage, ControlCharactersShowEscaped) {
+    const std::string text = std::string("1\0", 2) + "2\n3\t\x7f\r\x1b";
     const std::string message = FieldErrorMessage("Радиус (R)", text);
-    EXPECT_EQ(message, "В поле «Радиус (R)» не число: «1�2�3��»");
-    EXPECT_EQ(std::string(EConvertError(1, text).what()), "В поле «Edit1» не число: «1�2�3��»");
+    EXPECT_EQ(message, "В поле «Радиус (R)» не число: «1\\x002\\n3\\t\\x7F\\r\\x1B»");
+    EXPECT_EQ(std::string(EConvertError(1, text).what()),
+              "В поле «Edit1» не число: «1\\x002\\n3\\t\\x7F\\r\\x1B»");
     EXPECT_EQ(FieldErrorMessage("a", Repeat(std::string(1, '\0'), 41)),
-              "В поле «a» не число: «" + Repeat("�", 40) + "…»");
+              "В поле «a» не число: «" + Repeat("\\x00", 40) + "…»");
+    EXPECT_EQ(FieldErrorMessage("Радиус (R)", "2.5\t\t7"),
+              "В поле «Радиус (R)» не число: «2.5\\t\\t7»");
 }
 
 TEST(FieldErrorMessage, ConvertErrorUsesTheFieldName) {

@@ -34,18 +34,10 @@ std::string Describe(const Outcome& outcome) {
     return text.str();
 }
 
-ExtendedBits BitsOf(long double value) {
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, 8);
-    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    return bits;
-}
+ExtendedBits BitsOf(orvanta::Extended value) { return {value.SignExponent(), value.Significand()}; }
 
-long double ValueOf(ExtendedBits bits) {
-    long double value = 0;
-    std::memcpy(&value, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signExponent, 2);
-    return value;
+orvanta::Extended ValueOf(ExtendedBits bits) {
+    return orvanta::Extended::FromBits(bits.signExponent, bits.significand);
 }
 
 // The program's number outcome; any other exception is named in `unexpected`.

@@ -231,9 +231,17 @@ std::string InputGenerator::Decorated(std::string number) {
             number = "+" + number;
     }
     if (OneIn(6)) std::replace(number.begin(), number.end(), '.', ',');
-    if (OneIn(8)) number = std::string(1 + Pick(3), ' ') + number;
-    if (OneIn(8)) number += std::string(1 + Pick(3), ' ');
+    if (OneIn(8)) number = Blanks(1 + Pick(3)) + number;
+    if (OneIn(8)) number += Blanks(1 + Pick(3));
     return number;
+}
+
+// Spaces, now and then a tab (as a pasted spreadsheet cell brings).
+std::string InputGenerator::Blanks(unsigned count) {
+    std::string blanks;
+    for (; count > 0; --count)
+        blanks += OneIn(4) ? '\t' : ' ';
+    return blanks;
 }
 
 std::string InputGenerator::Junk() {
@@ -354,6 +362,26 @@ PressInputs InputGenerator::AnyPress() {
     return press;
 }
 
+namespace {
+
+// The finite double of these bits widened to extended, exactly, with the given sign.
+ExtendedBits Widened(std::uint64_t doubleBits, std::uint16_t sign) {
+    const int exponent = static_cast<int>(doubleBits >> 52 & 0x7FF);
+    std::uint64_t fraction = doubleBits & ((1ULL << 52) - 1);
+    if (exponent == 0 && fraction == 0) return {sign, 0};
+    int biased = exponent - 1023 + 16383;
+    if (exponent == 0) {  // subnormal: normalised, as extended has the range for it
+        biased = 1 - 1023 + 16383;
+        while (!(fraction >> 52)) {
+            fraction <<= 1;
+            --biased;
+        }
+    }
+    return {static_cast<std::uint16_t>(sign | biased), (fraction | 1ULL << 52) << 11};
+}
+
+}  // namespace
+
 ExtendedBits InputGenerator::ExtendedValue() {
     const std::uint16_t sign = OneIn(2) ? 0x8000 : 0;
     const std::uint64_t bits = random_();
@@ -364,15 +392,7 @@ ExtendedBits InputGenerator::ExtendedValue() {
                 biased == 0 ? bits >> 1 : bits | 1ULL << 63};
     }
     if (roll < 40) {  // a double widened: what ComputeAnswer formats
-        double value;
-        const std::uint64_t doubleBits = bits & 0x7FEFFFFFFFFFFFFFULL;
-        std::memcpy(&value, &doubleBits, sizeof value);
-        const long double widened = value;
-        ExtendedBits result;
-        std::memcpy(&result.significand, &widened, 8);
-        std::memcpy(&result.signExponent, reinterpret_cast<const char*>(&widened) + 8, 2);
-        result.signExponent |= sign;
-        return result;
+        return Widened(bits & 0x7FEFFFFFFFFFFFFFULL, sign);
     }
     if (roll < 65) {  // a decimal text's value: powers of ten, carries, long decimals
         const mpfr_reference::NumberOutcome number =

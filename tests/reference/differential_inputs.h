@@ -71,6 +71,7 @@ private:
     std::string TriangleSide(std::uint64_t units, int decimals);
     void TriangleSides(PressInputs& press);
     std::string Decorated(std::string number);
+    std::string Blanks(unsigned count);
     std::string Corrupted(std::string text);
     std::string Junk();
 

@@ -1,5 +1,5 @@
-// TextToNumber as the program reads a field: spaces around the number are ignored and a comma
-// stands for the point. A complete number is [sign] digits [point digits] [E [sign] digits]
+// TextToNumber as the program reads a field: spaces and tabs around the number are ignored and a
+// comma stands for the point. A complete number is [sign] digits [point digits] [E [sign] digits]
 // (integer and fraction digits may both be missing, a sign alone is not a number, the empty text
 // is 0); its digits accumulate as m := m × 10 + digit in extended, then m is scaled by 10 to the
 // exponent minus the fraction digits and signed. Any other text gives m as the scan stopped.
@@ -26,16 +26,16 @@ struct Scan {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-std::string_view WithoutSurroundingSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
+std::string_view WithoutSurroundingBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
 // One pass over the text; onDigit sees each integer and fraction digit in order.
 template <typename OnDigit>
 Scan ScanNumber(std::string_view text, OnDigit&& onDigit) {
-    const std::string_view s = WithoutSurroundingSpaces(text);
+    const std::string_view s = WithoutSurroundingBlanks(text);
     Scan scan;
     std::size_t i = 0;
     const auto at = [&](std::size_t k) { return k < s.size() ? s[k] : '\0'; };

@@ -1,6 +1,6 @@
 // The calculation's errors and the message of a field that holds no number.
 #include "calculation.h"
-#include "floating_point_status.h"
+#include "calculation_faults.h"
 
 namespace {
 
@@ -9,10 +9,23 @@ constexpr std::size_t kShownCharacters = 40;
 bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
+// A control character as a visible escape: a raw NUL would end the message wherever it is taken
+// as a C string (as what() is), a line break would break the one-line message, and a tab or the
+// others show as an empty box or nothing at all.
+std::string Escaped(unsigned char byte) {
+    switch (byte) {
+        case '\t': return "\\t";
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        default: {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            return {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        }
+    }
+}
+
 // The first kShownCharacters UTF-8 characters of text, then "…" when there is more. A character
-// is a lead byte with the continuation bytes after it, so no character is ever split. A control
-// character shows as "�": a NUL would end the message wherever it is taken as a C string (as
-// what() is), and a line break would break the one-line message.
+// is a lead byte with the continuation bytes after it, so no character is ever split.
 std::string Shortened(std::string_view text) {
     std::string shown;
     std::size_t characters = 0;
@@ -20,7 +33,7 @@ std::string Shortened(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (!IsContinuationByte(byte) && characters++ == kShownCharacters) return shown + "…";
         if (IsControl(byte))
-            shown += "�";
+            shown += Escaped(byte);
         else
             shown += text[i];
     }
@@ -43,12 +56,12 @@ EConvertError::EConvertError(int field, std::string text)
       text_(std::move(text)),
       message_(FieldErrorMessage("Edit" + std::to_string(field), text_)) {}
 
-namespace orvanta::fpu {
+namespace orvanta {
 
-void RaiseFault(std::uint16_t status) {
-    if (status & kOverflow) throw EOverflow();
-    if (status & kZeroDivide) throw EZeroDivide();
+void RaiseFault(ExtendedFlags flags) {
+    if (flags.Any(ExtendedFlags::kOverflow)) throw EOverflow();
+    if (flags.Any(ExtendedFlags::kZeroDivide)) throw EZeroDivide();
     throw EInvalidOp();
 }
 
-}  // namespace orvanta::fpu
+}  // namespace orvanta

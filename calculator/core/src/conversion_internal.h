@@ -1,11 +1,11 @@
-// Pieces of the number conversions shared inside the calculation. They assume the caller holds
-// an orvanta::fpu::SettingsGuard (a CalculationScope holds one) and report faults through the
-// x87 flags or by raising.
+// Pieces of the number conversions shared inside the calculation. They raise no errors: each
+// reports what went wrong through the flags its arithmetic collects or in what it returns.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "extended_arithmetic.h"
 
 namespace orvanta {
 
@@ -14,21 +14,21 @@ namespace orvanta {
 // entry of each power-of-ten table.
 inline constexpr int kScaleLimit = 5120;
 
-// x × 10^k, every step rounded to extended; overflow leaves its flag set, underflow is silent.
-long double ScalePowerOfTen(long double x, int k);
+// x × 10^k, every step rounded to extended; overflow leaves its flag, underflow is silent.
+Extended ScalePowerOfTen(Extended x, int k, ExtendedFlags& flags);
 
 // What a scan of a field text found. `value` is the number for a complete text and the partial
 // value otherwise; `overflowed` is set when the digits or their scaling left the extended range.
 struct ScannedNumber {
-    long double value;
+    Extended value;
     bool complete;
     bool overflowed;
 };
 
-// Scans a field text (trailing spaces ignored, a comma read as the decimal point). Never raises.
+// Scans a field text (spaces and tabs around it ignored, a comma read as the decimal point).
 ScannedNumber ScanNumber(std::string_view text);
 
-// NumberToText without its own floating-point scope.
-std::string FormatNumber(long double value, int width, int decimals);
+// NumberToText; its arithmetic can only be inexact or underflow, so no flags are kept.
+std::string FormatNumber(Extended value, int width, int decimals);
 
 }  // namespace orvanta

@@ -1,12 +1,10 @@
 // Number to answer text: at most 18 (19) significant digits from the value, the rest zeros.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "calculation.h"
 #include "conversion_internal.h"
-#include "floating_point_status.h"
 
 namespace orvanta {
 
@@ -18,19 +16,8 @@ constexpr std::int64_t kLeadDigitOne = 1'000'000'000'000'000'000;  // 10^18
 constexpr int kMaxWidth = 1024;
 constexpr int kMaxDecimals = 1024;
 
-// The base-2 exponent e of a normal extended value a: 2^e ≤ a < 2^(e+1).
-int BinaryExponent(long double a) {
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + 8, sizeof signAndExponent);
-    return (signAndExponent & 0x7FFF) - 16383;
-}
-
-// t rounded to an integer under the unit's rounding: to nearest, ties to even.
-std::int64_t RoundToInteger(long double t) {
-    std::int64_t rounded;
-    asm("fistpll %0" : "=m"(rounded) : "t"(t) : "st");
-    return rounded;
-}
+constexpr Extended kTen = FromUint64(10);
+constexpr Extended kTenTo17 = FromUint64(100'000'000'000'000'000);
 
 // The nine decimal digits of n < 10^9, leading zeros included, two at a time.
 void WriteNineDigits(std::uint32_t n, char* out) {
@@ -61,29 +48,31 @@ std::string Padded(std::string_view body, int width) {
 
 }  // namespace
 
-std::string FormatNumber(long double value, int width, int decimals) {
+std::string FormatNumber(Extended value, int width, int decimals) {
     width = std::clamp(width, 0, kMaxWidth);
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    if (std::isinf(value)) [[unlikely]]
-        return Padded(value > 0 ? "+Inf" : "-Inf", width);
-    if (std::isnan(value)) [[unlikely]]
+    if (value.IsInfinity()) [[unlikely]]
+        return Padded(value.Negative() ? "-Inf" : "+Inf", width);
+    if (!value.IsFinite()) [[unlikely]]
         return Padded("Nan", width);
 
-    const bool negative = std::signbit(value);
-    long double a = std::fabs(value);
+    // Every step below is at most inexact or underflows: silent, so the flags are not kept.
+    ExtendedFlags flags;
+    const bool negative = value.Negative();
+    Extended a = Abs(value);
     int exponent10 = 0;
-    if (a >= 10) {
+    if (Compare(a, kTen, flags) != Ordering::kLess) {
         for (;;) {
             const int k =
                 static_cast<int>((static_cast<std::int64_t>(BinaryExponent(a)) * 19728) >> 16);
             if (k == 0) break;
-            a = ScalePowerOfTen(a, -k);
+            a = ScalePowerOfTen(a, -k, flags);
             exponent10 += k;
         }
     }
 
     // The digit string S0 … S18: a lead digit 0 or 1, then the 18 digits of t.
-    std::int64_t t = RoundToInteger(a * 1e17L);
+    std::int64_t t = RoundToInt64(Multiply(a, kTenTo17, flags), flags);
     char digits[kDigits];
     digits[0] = '0';
     if (t >= kLeadDigitOne) {
@@ -141,9 +130,6 @@ std::string FormatNumber(long double value, int width, int decimals) {
 
 }  // namespace orvanta
 
-std::string NumberToText(long double value, int width, int decimals) {
-    // Scaling by powers of ten can only be inexact or underflow, which are silent: no fault to
-    // watch, only the settings to hold.
-    orvanta::fpu::SettingsGuard settings;
+std::string NumberToText(orvanta::Extended value, int width, int decimals) {
     return orvanta::FormatNumber(value, width, decimals);
 }

@@ -4,7 +4,6 @@
 
 #include "calculation.h"
 #include "conversion_internal.h"
-#include "floating_point_status.h"
 
 namespace orvanta {
 
@@ -16,6 +15,8 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPoint(char c) { return c == '.' || c == ','; }
+// A tab counts as a space: a cell pasted from a spreadsheet or a terminal may bring one along.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // m := m × 10 + digit, each step rounded to extended. While the value stays below 2^64 those
 // steps are exact, so it is kept as an integer until the next step might not be.
@@ -28,30 +29,26 @@ public:
                 return;
             }
             extended_ = true;
-            large_ = static_cast<long double>(small_);
+            large_ = FromUint64(small_);
         }
-        large_ = large_ * 10 + static_cast<long double>(digit);
+        large_ = orvanta::Add(Multiply(large_, kTen, flags_), FromUint64(digit), flags_);
     }
-    long double Value() const { return extended_ ? large_ : static_cast<long double>(small_); }
-    // Below 2^64 every step was exact: no overflow to look for.
-    bool Extended() const { return extended_; }
+    Extended Value() const { return extended_ ? large_ : FromUint64(small_); }
+    // The flags of the extended steps: an overflow among them.
+    ExtendedFlags& Flags() { return flags_; }
 
 private:
     static constexpr std::uint64_t kLastExactStep =
         (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+    static constexpr Extended kTen = FromUint64(10);
     std::uint64_t small_ = 0;
-    long double large_ = 0;
+    Extended large_;
     bool extended_ = false;
+    ExtendedFlags flags_;
 };
 
-// A value below 2^64 times at most 10^kSafeScale stays below the largest extended.
-constexpr int kSafeScale = 4912;
-
-// The overflow flag is read only where an overflow is possible: reading it costs about as much
-// as the rest of a short conversion.
-ScannedNumber Finish(long double value, bool complete, bool mayOverflow) {
-    const bool overflowed = mayOverflow && (fpu::StatusAfter(value) & fpu::kOverflow);
-    return {value, complete, overflowed};
+ScannedNumber Partial(DigitAccumulator& m) {
+    return {m.Value(), false, m.Flags().Any(ExtendedFlags::kOverflow)};
 }
 
 }  // namespace
@@ -59,15 +56,15 @@ ScannedNumber Finish(long double value, bool complete, bool mayOverflow) {
 ScannedNumber ScanNumber(std::string_view text) {
     const char* p = text.data();
     const char* end = p + text.size();
-    while (end != p && end[-1] == ' ')
+    while (end != p && IsBlank(end[-1]))
         --end;
-    while (p != end && *p == ' ')
+    while (p != end && IsBlank(*p))
         ++p;
-    if (p == end) return {0.0L, true, false};  // empty, or spaces only
+    if (p == end) return {Extended::Zero(), true, false};  // empty, or blanks only
 
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+') {
-        if (++p == end) return {0.0L, false, false};
+        if (++p == end) return {Extended::Zero(), false, false};
     }
     DigitAccumulator m;
     while (p != end && IsDigit(*p))
@@ -85,41 +82,32 @@ ScannedNumber ScanNumber(std::string_view text) {
         ++p;
         const bool negativeExponent = p != end && *p == '-';
         if (p != end && (*p == '-' || *p == '+')) ++p;
-        if (p == end || !IsDigit(*p)) return Finish(m.Value(), false, m.Extended());
+        if (p == end || !IsDigit(*p)) return Partial(m);
         while (p != end && IsDigit(*p)) {
             exponent = exponent * 10 + (*p++ - '0');
             if (exponent > kExponentCap) exponent = kExponentCap;
         }
         if (negativeExponent) exponent = -exponent;
     }
-    if (p != end) return Finish(m.Value(), false, m.Extended());
+    if (p != end) return Partial(m);
 
     const std::int64_t k = exponent - fractionDigits;
-    long double value;
+    ExtendedFlags& flags = m.Flags();
+    Extended value;
     if (k >= kScaleLimit)
-        value = std::numeric_limits<long double>::infinity();
+        value = Extended::Infinity();
     else if (k <= -kScaleLimit)
-        value = 0.0L;
+        value = Extended::Zero();
     else
-        value = ScalePowerOfTen(m.Value(), static_cast<int>(k));
-    // A digit accumulation that overflowed has left its flag, whatever the scaling did after.
-    ScannedNumber scanned =
-        Finish(value, true, m.Extended() || (k > kSafeScale && k < kScaleLimit));
-    if (negative) scanned.value = -scanned.value;
-    return scanned;
+        value = ScalePowerOfTen(m.Value(), static_cast<int>(k), flags);
+    if (negative) value = Negate(value);
+    return {value, true, flags.Any(ExtendedFlags::kOverflow)};
 }
 
 }  // namespace orvanta
 
-long double TextToNumber(std::string_view text) {
-    orvanta::fpu::SettingsGuard settings;
-    orvanta::ScannedNumber scanned = orvanta::ScanNumber(text);
-    if (scanned.overflowed) [[unlikely]] {
-        // The flag may be one the caller left behind: clear it and convert again to be sure.
-        orvanta::fpu::ClearFlags();
-        scanned = orvanta::ScanNumber(text);
-        orvanta::fpu::ClearFlags();
-        if (scanned.overflowed) throw EOverflow();
-    }
+orvanta::Extended TextToNumber(std::string_view text) {
+    const orvanta::ScannedNumber scanned = orvanta::ScanNumber(text);
+    if (scanned.overflowed) throw EOverflow();
     return scanned.value;
 }
