@@ -29,10 +29,17 @@ packages=(
 )
 [ "$#" -gt 0 ] && packages+=("$@")
 
+# A package counts when it is installed for this machine's architecture (or for all): with a
+# foreign architecture added (tools/cross-all.sh), dpkg lists every architecture's instance.
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$p")
+  case $p in
+    *:*) wanted="installed ${p#*:}" ;;
+    *) wanted="installed $native|installed all" ;;
+  esac
+  status=$(dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "${p%%:*}" 2>/dev/null || true)
+  grep -qxE "$wanted" <<<"$status" || missing+=("$p")
 done
 [ "${#missing[@]}" -eq 0 ] && exit 0
 
