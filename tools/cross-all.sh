@@ -55,7 +55,10 @@ exec qemu-aarch64-static "$out/unpacked/usr/bin/orvanta" "\$@"
 SCRIPT
   chmod +x "$out/orvanta-in-qemu"
   tools/install-deps.sh x11-apps netpbm
-  [ -x build/tests/e2e/main_window_e2e_test ] || cmake --build build --target main_window_e2e_test
+  if [ ! -x build/tests/e2e/main_window_e2e_test ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --target main_window_e2e_test
+  fi
   echo "== the window (main_window_e2e_test)"
   build/tests/e2e/main_window_e2e_test "$out/orvanta-in-qemu" \
     --gtest_filter=MainWindowEndToEnd.StartsDrawsItsLayoutAndClosesWithExitCodeZero
