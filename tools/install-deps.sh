@@ -18,6 +18,11 @@ packages=(
   # own, from dbus-daemon below) and Wayland (weston's headless backend, Qt's Wayland platform).
   xfwm4 icewm openbox weston qt6-wayland
   clang-14 libclang-rt-14-dev
+  # The cross tests: Debian's cross compilers, qemu-user to run their programs, and GoogleTest's
+  # sources to build it for each target (the target's other libraries are fetched by
+  # tools/cross/target-libraries.sh, without installing them).
+  g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
+  qemu-user-static googletest
   # The accessibility end-to-end tests: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, Debian's Python client of it, and the screen reader Orca.
   dbus-daemon at-spi2-core python3-pyatspi orca
@@ -26,10 +31,17 @@ packages=(
 )
 [ "$#" -gt 0 ] && packages+=("$@")
 
+# A package counts when it is installed for this machine's architecture (or for all): with a
+# foreign architecture added (tools/cross-all.sh), dpkg lists every architecture's instance.
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$p")
+  case $p in
+    *:*) wanted="installed ${p#*:}" ;;
+    *) wanted="installed $native|installed all" ;;
+  esac
+  status=$(dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "${p%%:*}" 2>/dev/null || true)
+  grep -qxE "$wanted" <<<"$status" || missing+=("$p")
 done
 [ "${#missing[@]}" -eq 0 ] && exit 0
 

@@ -2,13 +2,26 @@
 # Builds everything and runs every test: the optimised build (unit, window and end-to-end
 # tests), the same tests, windows included, under AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer with the soaks of the windows and of the program, short bounded runs of the
-# fuzzers, and the Debian package. Every build treats a warning as an error.
+# fuzzers, the Qt-free libraries' tests on four other architectures under qemu, and the Debian
+# package. Every build treats a warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
 
 passed=0
 failed=0
+times=()
+step_started=$SECONDS
+step_done() {  # step_done NAME: notes how long the step since the last one took
+  times+=("$1: $((SECONDS - step_started)) s")
+  step_started=$SECONDS
+}
+add_counts() {  # add_counts LINE: adds "... N passed, M failed" to the totals, or one failure
+  if [[ "$1" =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed ]]; then
+    passed=$((passed + BASH_REMATCH[1])); failed=$((failed + BASH_REMATCH[2]))
+  else
+    failed=$((failed + 1))
+  fi
+}
 run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
   local dir=$1; shift
   local log; log=$(mktemp)
@@ -27,10 +40,23 @@ run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
   return 0
 }
 
+tools/install-deps.sh
+step_done "Debian packages present"
+
+# The cross builds need no display and no timing: they start now, at the lowest priority, on what
+# the steps before their own leave of the processors; their tests run in their step below.
+mkdir -p build-cross
+set -m  # a process group of its own, ended with the test command whatever way that ends
+nice -n 19 tools/cross-test.sh --build-only >build-cross/background-build.log 2>&1 &
+cross_builder=$!
+set +m
+trap 'kill -- "-$cross_builder" 2>/dev/null || true' EXIT
+
 echo "== optimised build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON >/dev/null
 cmake --build build
 run_ctest build
+step_done "optimised build and tests"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build (LeakSanitizer on), windows included"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON \
@@ -38,12 +64,22 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WE
 cmake --build build-asan
 # Leaks of the libraries under Qt are suppressed by name (each entry says why); ours fail.
 LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt" run_ctest build-asan
+step_done "sanitizer build and tests"
 
 echo "== fuzzing (short run)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++-14 -DORVANTA_FUZZ=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build-fuzz
 run_ctest build-fuzz
+step_done "fuzzing build and runs"
+
+echo "== other architectures under qemu (arm64, s390x, armhf, i386)"
+wait "$cross_builder" || true  # what failed to build fails again, with its messages, below
+log=$(mktemp)
+tools/cross-test.sh 2>&1 | tee "$log" || true
+add_counts "$(grep -E '^cross: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
+rm -f "$log"
+step_done "cross builds and tests"
 
 echo "== Debian package"
 # Built without its tests (the builds above ran them), then checked as a user's machine meets
@@ -56,15 +92,13 @@ if ! tools/package.sh >build/package.log 2>&1; then
 fi
 log=$(mktemp)
 tests/package/check_package.sh "$deb" build/tests/e2e/main_window_e2e_test | tee "$log" || true
-line=$(grep -E '^package: [0-9]+ passed, [0-9]+ failed$' "$log" || true)
-if [ -n "$line" ]; then
-  passed=$((passed + $(sed -E 's/.* ([0-9]+) passed.*/\1/' <<<"$line")))
-  failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$line")))
-else
-  failed=$((failed + 1))
-fi
+add_counts "$(grep -E '^package: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
 rm -f "$log"
 echo "the package step took $((SECONDS - package_started)) s (log: build/package.log)"
+step_done "Debian package and its checks"
+
+echo "time per step:"
+printf '  %s\n' "${times[@]}"
 
 echo "every build and its tests, added up:"
 echo "total: $passed passed, $failed failed"

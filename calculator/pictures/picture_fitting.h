@@ -12,6 +12,8 @@
 //   the box, width = box width and height = box width / r truncated.
 // Example: 189 x 198 in 121 x 121 -> 115 x 121 (121 * 189 / 198 = 115.5).
 // The drawing stands at the box's top-left corner; the rest of the box shows the background.
+// The results are those of IEEE double arithmetic on every architecture (computed in integers).
+// The picture's sides are at least 1, the box's at least 0.
 PictureSize FitPicture(PictureSize picture, PictureSize box);
 
 // Stretches `source` to `size` by keeping or repeating whole rows and columns: target pixel

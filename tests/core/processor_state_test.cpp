@@ -32,12 +32,14 @@ TEST_P(UnderAnyProcessorState, SameAnswersAndTheStateIsLeftAlone) {
     const int rounding = GetParam();
     if (std::fesetround(rounding) != 0) GTEST_SKIP() << "rounding mode not supported here";
     std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    // glibc raises overflow by arithmetic on ARM and s390x, which raises inexact with it.
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     for (const Expected& e : kPresses)
         EXPECT_EQ(Compute(e.press), e.answer);
     EXPECT_THROW(Compute(Figure(4, Quantity::kArea, {"1", "1", "5", ""})), EInvalidOp);
     EXPECT_THROW(Compute(Figure(2, Quantity::kVolume, {"", "1e200", "", ""})), EOverflow);
     EXPECT_EQ(std::fegetround(), rounding);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), raised);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }

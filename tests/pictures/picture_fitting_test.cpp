@@ -2,6 +2,8 @@
 // truncation; and the stretch that keeps whole rows and columns.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <random>
 #include <string>
 
 #include "picture_fitting.h"
@@ -35,6 +37,14 @@ constexpr FitCase kFitCases[] = {
     // 121 / (132 / 120.0) is 109.99999999999999 in double: truncation gives 109.
     {"RatioInDoubleThenTruncated", {132, 120}, {121, 121}, {121, 109}},
     {"TriHeightFitTruncates115Point5", {189, 198}, {121, 121}, {115, 121}},
+    // Where the double rule and exact fractions part: 121 * (62 / 242.0) is 30.999999999999996,
+    // and 49 * (2 / 98.0) is 0.9999999999999999 where 49 * 2 / 98 is 1.
+    {"DoubleRuleBelowTheExactFraction", {62, 242}, {121, 121}, {30, 121}},
+    {"DoubleRuleDownToNothing", {2, 98}, {1000, 49}, {0, 49}},
+    {"DoubleRuleBelowTheExactFractionWide", {242, 54}, {121, 121}, {121, 26}},
+    // Where the ratio kept in x87 extended precision would give one pixel less: in double,
+    // 121 * (126 / 242.0) is exactly 63.
+    {"ExactlyWholeInDouble", {126, 242}, {121, 121}, {63, 121}},
 };
 
 void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
@@ -47,6 +57,54 @@ TEST_P(FitRuleTest, Fits) {
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, FitRuleTest, testing::ValuesIn(kFitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The rule as the design writes it, in plain double arithmetic. It serves as the reference only
+// where doubles are computed as IEEE binary64 (FLT_EVAL_METHOD 0), not in x87 registers.
+PictureSize FitInDoubles(PictureSize picture, PictureSize box) {
+    if (picture.width <= box.width && picture.height <= box.height) return picture;
+    const double ratio = static_cast<double>(picture.width) / picture.height;
+    if (picture.width > picture.height) {
+        const PictureSize drawn{box.width, static_cast<int>(box.width / ratio)};
+        return drawn.height > box.height
+                   ? PictureSize{static_cast<int>(box.height * ratio), box.height}
+                   : drawn;
+    }
+    const PictureSize drawn{static_cast<int>(box.height * ratio), box.height};
+    return drawn.width > box.width ? PictureSize{box.width, static_cast<int>(box.width / ratio)}
+                                   : drawn;
+}
+
+bool DoublesAreBinary64() { return FLT_EVAL_METHOD == 0; }
+
+TEST(FitInBinary64Test, EqualsTheDoubleRuleForEverySmallSize) {
+    if (!DoublesAreBinary64()) GTEST_SKIP() << "doubles are computed in wider registers here";
+    constexpr int kSide = 40;  // pictures and boxes of 1 to 40 pixels each way: 2.6 million
+    int mismatches = 0;
+    for (int w = 1; w <= kSide; ++w)
+        for (int h = 1; h <= kSide; ++h)
+            for (int cw = 1; cw <= kSide; ++cw)
+                for (int ch = 1; ch <= kSide; ++ch) {
+                    const PictureSize picture{w, h}, box{cw, ch};
+                    if (FitPicture(picture, box) != FitInDoubles(picture, box) && ++mismatches <= 5)
+                        ADD_FAILURE() << w << " x " << h << " in " << cw << " x " << ch;
+                }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(FitInBinary64Test, EqualsTheDoubleRuleForRandomSizes) {
+    if (!DoublesAreBinary64()) GTEST_SKIP() << "doubles are computed in wider registers here";
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> side(1, 4096), boxSide(0, 1024);
+    int mismatches = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const PictureSize picture{side(random), side(random)},
+            box{boxSide(random), boxSide(random)};
+        if (FitPicture(picture, box) != FitInDoubles(picture, box) && ++mismatches <= 5)
+            ADD_FAILURE() << testing::PrintToString(picture) << " in "
+                          << testing::PrintToString(box);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
 
 // A bitmap whose every pixel tells where it came from: red = x, green = y.
 RgbBitmap Coordinates(int width, int height) {

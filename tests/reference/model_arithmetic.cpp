@@ -19,6 +19,12 @@ void Finish(Extended& result, int ternary) {
     if (mpfr_overflow_p()) throw ModelFault{Fault::kOverflow};
 }
 
+// An integer below 2^64, held exactly.
+class Exactly : public Number {
+public:
+    explicit Exactly(std::uint64_t value) : Number(64) { mpfr_set_uj(get(), value, MPFR_RNDN); }
+};
+
 }  // namespace
 
 ExtendedRange::ExtendedRange() : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()) {
@@ -51,19 +57,27 @@ void Divide(Extended& result, const Number& a, const Number& b) {
     Finish(result, mpfr_div(result.get(), a.get(), b.get(), MPFR_RNDN));
 }
 
-void MultiplyBy(Extended& result, const Number& a, unsigned long small) {
+// A constant wider than an unsigned long (32 bits on 32-bit targets) goes in as an exact 64-bit
+// number; the operation still rounds once.
+void MultiplyBy(Extended& result, const Number& a, std::uint64_t small) {
+    if (small > ULONG_MAX) return Multiply(result, a, Exactly(small));
     mpfr_clear_flags();
-    Finish(result, mpfr_mul_ui(result.get(), a.get(), small, MPFR_RNDN));
+    Finish(result,
+           mpfr_mul_ui(result.get(), a.get(), static_cast<unsigned long>(small), MPFR_RNDN));
 }
 
-void DivideBy(Extended& result, const Number& a, unsigned long small) {
+void DivideBy(Extended& result, const Number& a, std::uint64_t small) {
+    if (small > ULONG_MAX) return Divide(result, a, Exactly(small));
     mpfr_clear_flags();
-    Finish(result, mpfr_div_ui(result.get(), a.get(), small, MPFR_RNDN));
+    Finish(result,
+           mpfr_div_ui(result.get(), a.get(), static_cast<unsigned long>(small), MPFR_RNDN));
 }
 
-void AddSmall(Extended& result, const Number& a, unsigned long small) {
+void AddSmall(Extended& result, const Number& a, std::uint64_t small) {
+    if (small > ULONG_MAX) return Add(result, a, Exactly(small));
     mpfr_clear_flags();
-    Finish(result, mpfr_add_ui(result.get(), a.get(), small, MPFR_RNDN));
+    Finish(result,
+           mpfr_add_ui(result.get(), a.get(), static_cast<unsigned long>(small), MPFR_RNDN));
 }
 
 void SquareRoot(Extended& result, const Number& a) {
@@ -90,6 +104,10 @@ void Store(StoredDouble& stored, const Number& value) {
 
 void Assign(Number& to, const Number& from) { mpfr_set(to.get(), from.get(), MPFR_RNDN); }
 
+std::uint64_t ToUnsigned64(const Number& value) {
+    return static_cast<std::uint64_t>(mpfr_get_uj(value.get(), MPFR_RNDN));
+}
+
 ExtendedBits ToBits(const Number& value) {
     const std::uint16_t sign = mpfr_signbit(value.get()) ? 0x8000 : 0;
     if (mpfr_nan_p(value.get()))
@@ -103,8 +121,7 @@ ExtendedBits ToBits(const Number& value) {
     mpfr_abs(integer.get(), value.get(), MPFR_RNDN);
     mpfr_mul_2si(integer.get(), integer.get(), normal ? 63 - exponent : 16382 + 63, MPFR_RNDN);
     const std::uint16_t biased = normal ? static_cast<std::uint16_t>(exponent + 16383) : 0;
-    return {static_cast<std::uint16_t>(sign | biased),
-            static_cast<std::uint64_t>(mpfr_get_ui(integer.get(), MPFR_RNDN))};
+    return {static_cast<std::uint16_t>(sign | biased), ToUnsigned64(integer)};
 }
 
 void FromBits(Extended& value, ExtendedBits bits) {
@@ -121,7 +138,7 @@ void FromBits(Extended& value, ExtendedBits bits) {
         mpfr_set_zero(value.get(), negative ? -1 : 1);
         return;
     }
-    mpfr_set_ui(value.get(), bits.significand, MPFR_RNDN);
+    mpfr_set_uj(value.get(), bits.significand, MPFR_RNDN);
     mpfr_mul_2si(value.get(), value.get(), (biased == 0 ? 1 : biased) - 16383 - 63, MPFR_RNDN);
     if (negative) mpfr_neg(value.get(), value.get(), MPFR_RNDN);
 }

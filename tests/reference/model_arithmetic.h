@@ -4,6 +4,10 @@
 // invalid operation) leaves the calculation as a thrown ModelFault.
 #pragma once
 
+// <cstdint> before mpfr.h, which declares its intmax_t functions (mpfr_set_uj, mpfr_get_uj) only
+// after it.
+#include <cstdint>
+
 #include <mpfr.h>
 
 #include <climits>
@@ -12,8 +16,8 @@
 
 namespace mpfr_reference {
 
-static_assert(sizeof(unsigned long) * CHAR_BIT == 64,
-              "a significand passes through MPFR as one unsigned long");
+// A significand passes through MPFR as one uintmax_t (unsigned long is 32 bits on 32-bit targets).
+static_assert(sizeof(std::uintmax_t) * CHAR_BIT == 64, "uintmax_t holds a 64-bit significand");
 
 struct ModelFault {
     Fault fault;
@@ -63,9 +67,9 @@ void Add(Extended& result, const Number& a, const Number& b);
 void Subtract(Extended& result, const Number& a, const Number& b);
 void Multiply(Extended& result, const Number& a, const Number& b);
 void Divide(Extended& result, const Number& a, const Number& b);
-void MultiplyBy(Extended& result, const Number& a, unsigned long small);  // exact small constant
-void DivideBy(Extended& result, const Number& a, unsigned long small);
-void AddSmall(Extended& result, const Number& a, unsigned long small);
+void MultiplyBy(Extended& result, const Number& a, std::uint64_t small);  // exact constant
+void DivideBy(Extended& result, const Number& a, std::uint64_t small);
+void AddSmall(Extended& result, const Number& a, std::uint64_t small);
 void SquareRoot(Extended& result, const Number& a);
 
 // Rounds an extended value to a double; a finite value beyond the double range is an overflow.
@@ -73,6 +77,9 @@ void Store(StoredDouble& stored, const Number& value);
 
 // Widening: exact.
 void Assign(Number& to, const Number& from);
+
+// An integer value below 2^64, exactly.
+std::uint64_t ToUnsigned64(const Number& value);
 
 ExtendedBits ToBits(const Number& value);
 void FromBits(Extended& value, ExtendedBits bits);

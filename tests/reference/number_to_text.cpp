@@ -11,7 +11,7 @@ namespace mpfr_reference {
 
 namespace {
 
-constexpr unsigned long kTenTo17 = 100'000'000'000'000'000UL;
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
 constexpr unsigned long long kTenTo18 = 1'000'000'000'000'000'000ULL;
 constexpr long kLastFixedExponent = 35;
 
@@ -30,7 +30,7 @@ std::string DigitString(const Extended& a) {
     Extended t;
     MultiplyBy(t, a, kTenTo17);
     mpfr_rint(t.get(), t.get(), MPFR_RNDN);  // ties to even
-    unsigned long long digits = mpfr_get_ui(t.get(), MPFR_RNDN);
+    unsigned long long digits = ToUnsigned64(t);
     const bool leadOne = digits >= kTenTo18;
     if (leadOne) digits -= kTenTo18;
     char text[24];

@@ -1,0 +1,22 @@
+# cmake -DOBJDUMP=... -DFILES=a.a;b.a -P no_mmx_or_sse.cmake: fails if the disassembly of FILES
+# uses an MMX or SSE register or one of the SSE instructions without register operands.
+set(pattern "%x?mm[0-9]|mxcsr|[lsm]fence|movnti|prefetch|maskmovq")
+set(found "")
+foreach(file IN LISTS FILES)
+  execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${file}
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${file}")
+  endif()
+  string(REGEX MATCHALL "[^\n]*(${pattern})[^\n]*" lines "${listing}")
+  list(LENGTH lines count)
+  if(count GREATER 0)
+    list(GET lines 0 first)
+    string(APPEND found "${file}: ${count} instructions, the first: ${first}\n")
+  endif()
+endforeach()
+if(found)
+  message(FATAL_ERROR "MMX or SSE instructions:\n${found}")
+endif()
+list(LENGTH FILES checked)
+message(STATUS "${checked} libraries without MMX or SSE instructions")
