@@ -53,7 +53,9 @@ set +m
 trap 'kill -- "-$cross_builder" 2>/dev/null || true' EXIT
 
 echo "== optimised build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON >/dev/null
+# Only what the tests use: no benchmarks (cmake --build build --target core_bench builds one).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON \
+  -DORVANTA_LINE_TABLES=ON -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build
 run_ctest build
 step_done "optimised build and tests"
@@ -73,14 +75,6 @@ cmake --build build-fuzz
 run_ctest build-fuzz
 step_done "fuzzing build and runs"
 
-echo "== other architectures under qemu (arm64, s390x, armhf, i386)"
-wait "$cross_builder" || true  # what failed to build fails again, with its messages, below
-log=$(mktemp)
-tools/cross-test.sh 2>&1 | tee "$log" || true
-add_counts "$(grep -E '^cross: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
-rm -f "$log"
-step_done "cross builds and tests"
-
 echo "== Debian package"
 # Built without its tests (the builds above ran them), then checked as a user's machine meets
 # it; the window check reuses the end-to-end test of the optimised build.
@@ -96,6 +90,14 @@ add_counts "$(grep -E '^package: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
 rm -f "$log"
 echo "the package step took $((SECONDS - package_started)) s (log: build/package.log)"
 step_done "Debian package and its checks"
+
+echo "== other architectures under qemu (arm64, s390x, armhf, i386)"
+wait "$cross_builder" || true  # what failed to build fails again, with its messages, below
+log=$(mktemp)
+tools/cross-test.sh 2>&1 | tee "$log" || true
+add_counts "$(grep -E '^cross: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
+rm -f "$log"
+step_done "cross builds and tests"
 
 echo "time per step:"
 printf '  %s\n' "${times[@]}"

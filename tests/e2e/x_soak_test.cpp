@@ -322,12 +322,14 @@ TEST_F(XSoak, RandomInputLeavesTheProgramAnsweringAndComputing) {
         }
     }
     ReleaseButtons();
-    if (const auto code = Ended()) {  // it may have ended with the last events
+    // The last events may still end it by Exit, before or while it is asked.
+    if (!Ping()) {
+        const std::optional<int> code = Ended();
+        ASSERT_TRUE(code) << "no answer after the random input";
         ASSERT_EQ(*code, 0);
-        ASSERT_TRUE(couldExit || couldExitBefore);
+        ASSERT_TRUE(couldExit || couldExitBefore) << "the program ended without Exit being pressed";
         ASSERT_NO_FATAL_FAILURE(Start());
     }
-    ASSERT_TRUE(Ping()) << "no answer after the random input";
     ASSERT_NO_FATAL_FAILURE(CloseEverythingButTheMainWindow());
 
     ComputeKnownAnswer();
