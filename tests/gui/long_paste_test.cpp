@@ -86,8 +86,7 @@ constexpr PastedLine kPastedLines[] = {
      "3.5",
      "2.5", kAnswerFor2_5},
     {"TrailingTab", "2.5\t", "2.5\t", kAnswerFor2_5},
-    {"TabInTheMiddle", "2\t5", "2\t5", nullptr,
-     "В поле «Радиус (R)» не число: «2\\t5»."},
+    {"TabInTheMiddle", "2\t5", "2\t5", nullptr, "В поле «Радиус (R)» не число: «2\\t5»."},
     {"TabThenCrLf", "2.5\t\r\n", "2.5\t", kAnswerFor2_5},
     {"EmptyFirstLine", "\n2.5", "", nullptr},
 };
