@@ -26,12 +26,9 @@ summary=()
 for arch in "$@"; do
   started=$SECONDS
   dir=$root/$arch
-  # The MPFR differential test, the slowest under qemu, runs on the 64-bit targets, on a small
-  # share of its cases (the same generated inputs on each).
-  case $arch in
-    armhf | armel | i386 | mipsel) reference=(-DORVANTA_REFERENCE_TEST=OFF) ;;
-    *) reference=(-DORVANTA_REFERENCE_TEST=ON -DORVANTA_REFERENCE_CASE_SCALE=0.02) ;;
-  esac
+  # The MPFR differential test, the slowest under qemu, runs on a small share of its cases (the
+  # same generated inputs on each architecture).
+  reference=(-DORVANTA_REFERENCE_TEST=ON -DORVANTA_REFERENCE_CASE_SCALE=0.02)
   options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake"
     -DORVANTA_CROSS_SYSROOT="$root/targets/$arch/sysroot" -DCMAKE_BUILD_TYPE=Release
     -DORVANTA_WERROR=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF "${reference[@]}")
