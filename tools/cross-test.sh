@@ -3,7 +3,8 @@
 # model, the pictures and the picture drawing) with their tests for other Debian architectures,
 # with Debian's cross compilers, and runs the tests under qemu-user. Without arguments:
 # arm64 (64-bit, binary128 long double, unsigned char), s390x (big-endian), armhf (32-bit, no
-# __int128, long double = double) and i386 (x87, no SSE). tools/cross/ARCH.cmake names the rest.
+# __int128, long double = double), i386 (x87, no SSE) and riscv64 (Debian 13's newest
+# architecture). tools/cross/ARCH.cmake names the rest.
 #
 # Each architecture builds in build-cross/ARCH; the target's libraries are fetched and built once
 # into build-cross/targets (tools/cross/target-libraries.sh). Prints one line per architecture
@@ -13,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_only=false
 if [ "${1-}" = --build-only ]; then build_only=true; shift; fi
-[ "$#" -gt 0 ] || set -- arm64 s390x armhf i386
+[ "$#" -gt 0 ] || set -- arm64 s390x armhf i386 riscv64
 root=$PWD/build-cross
 
 started=$SECONDS

@@ -17,11 +17,14 @@ packages=(
   # The windows under real desktops: three window managers (xfwm4 with a session bus of its
   # own, from dbus-daemon below) and Wayland (weston's headless backend, Qt's Wayland platform).
   xfwm4 icewm openbox weston qt6-wayland
-  clang-14 libclang-rt-14-dev
+  # The fuzzers: the release's default clang (14 on Debian 12, 19 on Debian 13) with its
+  # sanitizer and libFuzzer runtimes.
+  clang libclang-rt-dev
   # The cross tests: Debian's cross compilers, qemu-user to run their programs, and GoogleTest's
   # sources to build it for each target (the target's other libraries are fetched by
   # tools/cross/target-libraries.sh, without installing them).
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
+  g++-riscv64-linux-gnu
   qemu-user-static googletest
   # The accessibility end-to-end tests: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, Debian's Python client of it, and the screen reader Orca.
