@@ -12,7 +12,7 @@ constexpr char kHowToAccept[] =
     "If the change is deliberate, rewrite the references with\n"
     "  cmake --build build --target update_golden_screens\n"
     "(or run the test with ORVANTA_UPDATE_GOLDEN=1), look at every rewritten PNG in "
-    "tests/e2e/golden/ and commit them.";
+    "this release's folder of tests/e2e/golden/ and commit them.";
 
 // The expected picture dimmed to grey, with every differing pixel in pure red.
 QImage Difference(const QImage& expected, const QImage& actual, int& count, QRect& bounds) {
@@ -44,6 +44,7 @@ GoldenImages::GoldenImages(std::string referenceFolder, std::string outputFolder
     const char* update = std::getenv("ORVANTA_UPDATE_GOLDEN");
     updating_ = update && std::string(update) == "1";
     QDir().mkpath(QString::fromStdString(outputFolder_));
+    if (updating_) QDir().mkpath(QString::fromStdString(referenceFolder_));
 }
 
 std::string GoldenImages::ReferencePath(const std::string& name) const {
