@@ -66,7 +66,7 @@ Outcome Compute(TOrvanta& window) {
 }
 
 // The circle's perimeter for a radius of 2.5.
-const char* const kAnswerFor2_5 = "                           15.7000000000";
+constexpr const char* kAnswerFor2_5 = "                           15.7000000000";
 
 struct PastedLine {
     const char* name;

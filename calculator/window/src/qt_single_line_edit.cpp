@@ -48,10 +48,14 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    // Qt's own paste action is the one connected to QLineEdit::paste.
-    for (QAction* action : menu->actions())
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-            connect(action, &QAction::triggered, this, [this] { Paste(); });
+    // Qt names its paste action "edit-paste"; whatever it connected that action to in this edit
+    // (QLineEdit::paste, by name or by pointer, or a lambda, depending on Qt's version) is
+    // replaced by our first-line paste.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        disconnect(action, &QAction::triggered, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] { Paste(); });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
