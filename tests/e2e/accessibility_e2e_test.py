@@ -131,6 +131,12 @@ def wait_until(condition, what, timeout=TIMEOUT):
         time.sleep(0.01)
 
 
+def role_name(accessible):
+    """The role as at-spi2-core 2.46 names it ("push button"), on every release: 2.56 renames
+    some roles ("button"), while pyatspi's own constant names stay."""
+    return str(accessible.getRole()).removeprefix("ROLE_").lower().replace("_", " ")
+
+
 class Node:
     """One object of the tree as read at one moment, with its subtree: one pass over the bus
     instead of a round trip for every question a check asks."""
@@ -139,7 +145,7 @@ class Node:
         import pyatspi
         self.accessible = accessible
         self.depth = depth
-        self.role = accessible.getRoleName()
+        self.role = role_name(accessible)
         self.name = accessible.name
         self.description = accessible.description
         self.states = {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
@@ -187,7 +193,7 @@ class Event:
         self.detail1 = event.detail1
         self.any_data = event.any_data
         try:
-            self.role = event.source.getRoleName()
+            self.role = role_name(event.source)
             self.name = event.source.name
         except Exception:  # a source that has gone away
             self.role = self.name = None
@@ -232,7 +238,7 @@ class AccessibilityEndToEnd(unittest.TestCase):
         for i in range(cls.app.childCount):
             try:
                 window = cls.app.getChildAtIndex(i)
-                if (window is not None and window.getRoleName() == role
+                if (window is not None and role_name(window) == role
                         and (name is None or window.name == name)
                         and has_state(window, pyatspi.STATE_SHOWING)):
                     return window

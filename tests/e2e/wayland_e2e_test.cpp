@@ -176,7 +176,9 @@ TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
         << "the app id is not the menu entry's (org.example.orvanta.desktop)";
     EXPECT_NE(log.find(".set_title(\"Orvanta v2.2\")"), std::string::npos)
         << "no xdg toplevel title";
-    EXPECT_NE(log.find("xdg_toplevel@"), std::string::npos);
+    // libwayland writes an object as xdg_toplevel@N up to 1.22, as xdg_toplevel#N from 1.23.
+    EXPECT_TRUE(log.find("xdg_toplevel@") != std::string::npos ||
+                log.find("xdg_toplevel#") != std::string::npos);
     const std::string size = wayland["size"];
     const std::string pair =
         size.substr(0, size.find('x')) + ", " + size.substr(size.find('x') + 1);
