@@ -18,6 +18,17 @@ QString FirstLine(const QString& text) {
     return text;
 }
 
+namespace {
+
+// Qt names its context menu's actions from 6.x on ("edit-paste"); before, the paste action is
+// known by its text, which Qt translates as QLineEdit's "&Paste" followed by its shortcut.
+bool IsQtPasteAction(const QAction* action) {
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+}
+
+}  // namespace
+
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());  // no limit: any text can be typed
 }
@@ -48,12 +59,11 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    // Qt names its paste action "edit-paste"; whatever it connected that action to in this edit
-    // (QLineEdit::paste, by name or by pointer, or a lambda, depending on Qt's version) is
-    // replaced by our first-line paste.
+    // Qt's own paste action, whatever Qt connected it to in this edit (QLineEdit::paste by name
+    // on Qt 6.4, by pointer on 6.8), pastes the first line instead.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste")) continue;
-        disconnect(action, &QAction::triggered, this, nullptr);
+        if (!IsQtPasteAction(action)) continue;
+        disconnect(action, nullptr, this, nullptr);
         connect(action, &QAction::triggered, this, [this] { Paste(); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
