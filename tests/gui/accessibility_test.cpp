@@ -330,6 +330,10 @@ TEST_F(AccessibilityTest, TheAnswerIsReadWithoutItsPadding) {
     EXPECT_EQ(answer->textInterface()->text(0, answer->textInterface()->characterCount()),
               "12.5600000000");
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced as an announcement of the answer itself, which has no children then.
+    EXPECT_EQ(answer->childCount(), 0);
+#else
     // Announced through a notification under the answer, with its heading, off screen (a
     // review of the window reads the label alone).
     ASSERT_EQ(answer->childCount(), 1);
@@ -339,13 +343,16 @@ TEST_F(AccessibilityTest, TheAnswerIsReadWithoutItsPadding) {
     EXPECT_TRUE(announcement->state().invisible);
     EXPECT_EQ(announcement->parent(), answer);
     EXPECT_EQ(answer->indexOfChild(announcement), 0);
+#endif
 
     // A failed computation leaves the answer as it was.
     static_cast<QLineEdit*>(Control(Edit1))->setText("1e400");
     Click(Button1);
     EXPECT_EQ(boxes, std::vector<std::string>{"Floating point overflow."});
     EXPECT_EQ(Name(answer), "12.5600000000");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     EXPECT_EQ(Name(announcement), "Ответ: 12.5600000000");
+#endif
 }
 
 // Receives what the about window hands to the desktop.

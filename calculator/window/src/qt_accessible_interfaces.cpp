@@ -269,9 +269,14 @@ void InstallMainWindowAccessibility() {
 }
 
 void Announce(QLabel* answer, const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(answer, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     Announcement* announcement = AnnouncementOf(answer);
     if (!announcement) announcement = new Announcement(answer);
     announcement->text = text;
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }

@@ -13,9 +13,11 @@ class QString;
 // Call before the window is built; later calls do nothing.
 void InstallMainWindowAccessibility();
 
-// Tells a screen reader `text` wherever its focus is, each time, the same text again included:
-// a notification under the label `answer` is reported shown. Orca speaks a notification that
-// appears, while it passes over a label's own text changes unless the label has the focus,
-// which the answer never takes. The notification is never on screen, so a review of the
-// window still reads the answer from the label alone.
+// Tells a screen reader `text` wherever its focus is, each time, the same text again included.
+// Orca passes over a label's own text changes unless the label has the focus, which the answer
+// never takes. From Qt 6.8 on, `text` goes out as an accessibility announcement of the label
+// `answer` (AT-SPI's Announcement, which Orca 46 and later speak, while they only file a
+// notification away). On older Qt, which has no announcement, a notification under `answer` is
+// reported shown, which Orca 43 speaks; it is never on screen, so a review of the window still
+// reads the answer from the label alone.
 void Announce(QLabel* answer, const QString& text);
