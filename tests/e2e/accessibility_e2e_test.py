@@ -134,7 +134,9 @@ def wait_until(condition, what, timeout=TIMEOUT):
 def role_name(accessible):
     """The role as at-spi2-core 2.46 names it ("push button"), on every release: 2.56 renames
     some roles ("button"), while pyatspi's own constant names stay."""
-    return str(accessible.getRole()).removeprefix("ROLE_").lower().replace("_", " ")
+    import pyatspi
+    role = pyatspi.Role(int(accessible.getRole()))  # named by pyatspi's own table
+    return str(role).removeprefix("ROLE_").lower().replace("_", " ")
 
 
 class Node:
