@@ -52,9 +52,13 @@ class OrcaEndToEnd(unittest.TestCase):
         environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                            XDG_DATA_HOME=str(home / ".local/share"),
                            XDG_CACHE_HOME=str(home / ".cache"))
+        # Another screen reader of the same user, here a stand-in named orca, lives on.
+        cls.other_orca = subprocess.Popen([cls.stand_in_named_orca(), "600"],
+                                          stdin=subprocess.DEVNULL)
+        cls.addClassCleanup(cls.other_orca.kill)
         cls.orca = subprocess.Popen(
-            ["orca", "--replace", "--disable=speech", "--disable=braille",
-             f"--debug-file={os.ttyname(terminal)}"],
+            [*private_process_ids(), "orca", "--replace", "--disable=speech",
+             "--disable=braille", f"--debug-file={os.ttyname(terminal)}"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=environment)
         cls.addClassCleanup(cls.stop_orca)
@@ -66,6 +70,15 @@ class OrcaEndToEnd(unittest.TestCase):
         # No window manager: the test gives the window the focus, as a desktop would.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
         cls.wait_for_speech("Круг.", 0, "Orca reading the focused figure button")
+
+    @classmethod
+    def stand_in_named_orca(cls):
+        """A program that only waits, with the process name orca (what Orca's --replace looks
+        for: pgrep -x orca)."""
+        stand_in = cls.desktop.workdir / "other" / "orca"
+        stand_in.parent.mkdir()
+        stand_in.symlink_to(shutil.which("sleep"))
+        return str(stand_in)
 
     @classmethod
     def stop_orca(cls):
@@ -156,6 +169,24 @@ class OrcaEndToEnd(unittest.TestCase):
         self.assertIn("Первая версия вышла в сентябре 2001 года.", line)
         self.keys("alt+F4")
         self.wait_for_speech("Orvanta v2.2 frame", before, "the main window again")
+
+    def test_3_another_orca_of_the_same_user_lives_on(self):
+        self.assertIsNone(self.other_orca.poll(), "the test's Orca ended the other one")
+
+
+def private_process_ids():
+    """The command that runs the test's Orca in a PID namespace of its own, where it sees no
+    other process: Orca's --replace kills every process named orca of the same user, a screen
+    reader in use on the machine or another test run's Orca included. As a user who is not root,
+    in a user namespace of its own that maps the user to itself (D-Bus then still knows it).
+    Inside a chroot, where / is no mount point, the mounts are left as they propagate."""
+    command = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    if os.getuid() != 0:
+        command.append("--map-current-user")
+    with open("/proc/self/mountinfo") as mounts:
+        if "/" not in (line.split()[4] for line in mounts):
+            command.append("--propagation=unchanged")
+    return command
 
 
 if __name__ == "__main__":
