@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages this project builds, runs and tests with are present.
+# tools/install-deps.sh [--for STEP]... [PACKAGE...]: makes sure the Debian packages this project
+# builds, runs and tests with are present, with names that exist on Debian 12 and 13 alike. With
+# --for, only what those steps of tools/test.sh need (optimised, sanitizer, fuzz, package,
+# cross); without, everything. PACKAGEs are wanted too.
 # As root it installs what is missing; otherwise it prints the apt-get line and fails.
 set -euo pipefail
 
+steps=()
+while [ "${1-}" = --for ]; do steps+=("$2"); shift 2; done
+[ "${#steps[@]}" -gt 0 ] || steps=(optimised sanitizer fuzz package cross)
+
+# To build and run the program, and its window and end-to-end tests.
 packages=(
   g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -17,21 +25,28 @@ packages=(
   # The windows under real desktops: three window managers (xfwm4 with a session bus of its
   # own, from dbus-daemon below) and Wayland (weston's headless backend, Qt's Wayland platform).
   xfwm4 icewm openbox weston qt6-wayland
-  # The fuzzers: the release's default clang (14 on Debian 12, 19 on Debian 13) with its
-  # sanitizer and libFuzzer runtimes.
-  clang libclang-rt-dev
-  # The cross tests: Debian's cross compilers, qemu-user to run their programs, and GoogleTest's
-  # sources to build it for each target (the target's other libraries are fetched by
-  # tools/cross/target-libraries.sh, without installing them).
-  g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
-  g++-riscv64-linux-gnu
-  qemu-user-static googletest
   # The accessibility end-to-end tests: a private D-Bus session (dbus-run-session), the AT-SPI
   # bus and registry, Debian's Python client of it, and the screen reader Orca.
   dbus-daemon at-spi2-core python3-pyatspi orca
-  # The Debian package: its build, lintian and the desktop-file, metainfo and icon checks.
-  debhelper dpkg-dev lintian appstream desktop-file-utils groff-base librsvg2-bin
+  # The checks of the desktop file, the metainfo, the manual page and the icons.
+  appstream desktop-file-utils groff-base librsvg2-bin
 )
+for step in "${steps[@]}"; do
+  case $step in
+    optimised | sanitizer) ;;
+    # The fuzzers: the release's default clang (14 on Debian 12, 19 on Debian 13) with its
+    # sanitizer and libFuzzer runtimes.
+    fuzz) packages+=(clang libclang-rt-dev) ;;
+    # The Debian package: its build and lintian.
+    package) packages+=(debhelper dpkg-dev lintian) ;;
+    # The cross tests: Debian's cross compilers, qemu-user to run their programs, and
+    # GoogleTest's sources to build it for each target (the target's other libraries are
+    # fetched by tools/cross/target-libraries.sh, without installing them).
+    cross) packages+=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf
+      g++-i686-linux-gnu g++-riscv64-linux-gnu qemu-user-static googletest) ;;
+    *) echo "unknown step: $step" >&2; exit 2 ;;
+  esac
+done
 [ "$#" -gt 0 ] && packages+=("$@")
 
 # A package counts when it is installed for this machine's architecture (or for all): with a

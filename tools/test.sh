@@ -52,7 +52,7 @@ run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
   return 0
 }
 
-tools/install-deps.sh
+tools/install-deps.sh $(printf -- '--for %s ' "$@")
 step_done "Debian packages present"
 
 # The cross builds need no display and no timing: they start now, at the lowest priority, on what
