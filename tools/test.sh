@@ -27,30 +27,8 @@ step_done() {  # step_done NAME: notes how long the step since the last one took
   times+=("$1: $((SECONDS - step_started)) s")
   step_started=$SECONDS
 }
-add_counts() {  # add_counts LINE: adds "... N passed, M failed" to the totals, or one failure
-  if [[ "$1" =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed ]]; then
-    passed=$((passed + BASH_REMATCH[1])); failed=$((failed + BASH_REMATCH[2]))
-  else
-    failed=$((failed + 1))
-  fi
-}
-run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
-  local dir=$1; shift
-  local log; log=$(mktemp)
-  local rc=0
-  ctest --test-dir "$dir" --output-on-failure -j2 "$@" 2>&1 | tee "$log" || rc=$?
-  local line; line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
-  if [ -n "$line" ]; then
-    local total fail
-    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
-    fail=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
-    passed=$((passed + total - fail)); failed=$((failed + fail))
-  elif [ "$rc" -ne 0 ]; then
-    failed=$((failed + 1))
-  fi
-  rm -f "$log"
-  return 0
-}
+# add_counts and run_ctest
+source tools/test-counting.sh
 
 tools/install-deps.sh $(printf -- '--for %s ' "$@")
 step_done "Debian packages present"

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -305,23 +306,33 @@ private slots:
     void linkWithNothingToOpenItSaysSo_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
-        QTest::newRow("site") << "Label3"
-                              << QString::fromUtf8(
-                                     "Не удалось открыть сайт %1: не найдена "
-                                     "программа, которая открывает веб-страницы.")
-                                     .arg(QString::fromUtf8(kAuthorSiteShown));
-        QTest::newRow("mail") << "Label4"
-                              << QString::fromUtf8(
-                                     "Не удалось написать на адрес %1: не найдена "
-                                     "почтовая программа.")
-                                     .arg(QString::fromUtf8(kAuthorMailShown));
+        // The desktop's style: Fusion makes a message box's text selectable by itself, the
+        // Windows style does not.
+        QTest::addColumn<QString>("style");
+        const QString site = QString::fromUtf8(
+                                 "Не удалось открыть сайт %1: не найдена программа, которая "
+                                 "открывает веб-страницы.")
+                                 .arg(QString::fromUtf8(kAuthorSiteShown));
+        const QString mail =
+            QString::fromUtf8("Не удалось написать на адрес %1: не найдена почтовая программа.")
+                .arg(QString::fromUtf8(kAuthorMailShown));
+        for (const char* style : {"Fusion", "Windows"}) {
+            QTest::addRow("site, %s", style) << "Label3" << site << style;
+            QTest::addRow("mail, %s", style) << "Label4" << mail << style;
+        }
     }
     void linkWithNothingToOpenItSaysSo() {
         // The offscreen desktop opens nothing: a box over the about window says so in Russian,
-        // and after OK the about window is shown and modal as before.
+        // naming the address, which can be selected with the mouse to be copied; after OK the
+        // about window is shown and modal as before.
         QFETCH(QString, label);
         QFETCH(QString, message);
+        QFETCH(QString, style);
+        const QString desktopStyle = QApplication::style()->name();
+        QApplication::setStyle(style);
+        QCOMPARE(QApplication::style()->name().toLower(), style.toLower());
         QString text;
+        Qt::TextInteractionFlags interaction;
         QWidget* owner = nullptr;
         bool stillShown = false;
         const int result = RunModal([&] {
@@ -329,6 +340,7 @@ private slots:
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
                 text = box->text();
+                interaction = box->textInteractionFlags();
                 owner = box->parentWidget();
                 box->button(QMessageBox::Ok)->click();
             });
@@ -336,8 +348,10 @@ private slots:
             stillShown = form->isVisible() && QApplication::activeModalWidget() == form;
             form->close();
         });
+        QApplication::setStyle(desktopStyle);
         QCOMPARE(result, mrCancel);
         QCOMPARE(text, message);
+        QVERIFY(interaction.testFlag(Qt::TextSelectableByMouse));
         QCOMPARE(owner, form);
         QVERIFY(stillShown);
     }

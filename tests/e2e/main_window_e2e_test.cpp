@@ -1,7 +1,8 @@
 // The built program in a real X server: it starts, maps its window titled "Orvanta v2.2" with the
 // designed fixed client size and the WM_CLASS its menu entry names, draws its layout, carries its
-// icon, offers a drag over the answer as PRIMARY, and ends with exit code 0 on a close request,
-// as a window manager sends for the close box or Alt+F4.
+// icon, offers a drag over the answer as PRIMARY, keeps the first line of PRIMARY pasted into a
+// field, and ends with exit code 0 on a close request, as a window manager sends for the close
+// box or Alt+F4.
 //   main_window_e2e_test PATH_TO_ORVANTA [gtest options]
 // GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
 #include <gtest/gtest.h>
@@ -19,17 +20,21 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -432,6 +437,130 @@ TEST_F(MainWindowEndToEnd, DragOverTheAnswerOffersItAsPrimarySelection) {
         << "PRIMARY holds \"" << primary << "\"";
     EXPECT_EQ(CloseAndWaitForExit(window), 0);
 }
+
+// PRIMARY owned by the test with `text`, served from a connection and a thread of its own while
+// the program asks for it (Qt first asks for the targets, then for the text), until another
+// client takes PRIMARY or the owner is destroyed.
+class PrimaryOwner {
+public:
+    PrimaryOwner(const std::string& displayName, std::string text)
+        : display_(XOpenDisplay(displayName.c_str())), text_(std::move(text)) {
+        if (!display_) return;
+        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display_, window_, PropertyChangeMask);
+        // A server time for the ownership: the time of a change to one of the owner's properties.
+        const Atom stamp = XInternAtom(display_, "ORVANTA_TEST_STAMP", False);
+        XChangeProperty(display_, window_, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+        XEvent event{};
+        XWindowEvent(display_, window_, PropertyChangeMask, &event);
+        XSetSelectionOwner(display_, XA_PRIMARY, window_, event.xproperty.time);
+        XSync(display_, False);
+        owned_ = XGetSelectionOwner(display_, XA_PRIMARY) == window_;
+        if (owned_) server_ = std::thread([this] { Serve(); });
+    }
+    ~PrimaryOwner() {
+        stop_ = true;
+        if (server_.joinable()) server_.join();
+        if (display_) XCloseDisplay(display_);
+    }
+    PrimaryOwner(const PrimaryOwner&) = delete;
+    PrimaryOwner& operator=(const PrimaryOwner&) = delete;
+
+    bool Owned() const { return owned_; }
+
+private:
+    void Serve() {
+        const Atom targets = XInternAtom(display_, "TARGETS", False);
+        const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+        const Atom plain = XInternAtom(display_, "text/plain;charset=utf-8", False);
+        while (!stop_) {
+            if (!XPending(display_)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            XEvent event{};
+            XNextEvent(display_, &event);
+            if (event.type == SelectionClear) return;
+            if (event.type != SelectionRequest) continue;
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XSelectionEvent reply{};
+            reply.type = SelectionNotify;
+            reply.display = display_;
+            reply.requestor = request.requestor;
+            reply.selection = request.selection;
+            reply.target = request.target;
+            reply.time = request.time;
+            reply.property = request.property != None ? request.property : request.target;
+            if (request.target == targets) {
+                const Atom offered[] = {targets, utf8, plain, XA_STRING};
+                XChangeProperty(display_, request.requestor, reply.property, XA_ATOM, 32,
+                                PropModeReplace, reinterpret_cast<const unsigned char*>(offered),
+                                std::size(offered));
+            } else if (request.target == utf8 || request.target == plain ||
+                       request.target == XA_STRING) {
+                XChangeProperty(display_, request.requestor, reply.property, request.target, 8,
+                                PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text_.data()),
+                                static_cast<int>(text_.size()));
+            } else {
+                reply.property = None;
+            }
+            XSendEvent(display_, request.requestor, False, NoEventMask,
+                       reinterpret_cast<XEvent*>(&reply));
+            XFlush(display_);
+        }
+    }
+
+    Display* display_;
+    std::string text_;
+    Window window_ = None;
+    bool owned_ = false;
+    std::atomic<bool> stop_ = false;
+    std::thread server_;
+};
+
+// The two ways of pasting PRIMARY into an edit on X11.
+struct PrimaryPaste {
+    const char* name;
+    bool middleButton;  // else Ctrl+Shift+Insert
+};
+
+constexpr PrimaryPaste kPrimaryPastes[] = {{"CtrlShiftInsert", false}, {"MiddleButton", true}};
+
+void PrintTo(const PrimaryPaste& row, std::ostream* out) { *out << row.name; }
+
+class PrimaryPasteEndToEnd : public MainWindowEndToEnd,
+                             public testing::WithParamInterface<PrimaryPaste> {};
+
+// PRIMARY pasted into Edit1 (121 x 21 at (480, 16)) keeps its first line only, as the clipboard
+// does (tests/gui/long_paste_test.cpp, where no PRIMARY exists). The field's text is read back
+// through PRIMARY too: a drag over the field selects it, and the program offers it there.
+TEST_P(PrimaryPasteEndToEnd, KeepsTheFirstLineOnly) {
+    const Window window = StartProgram();
+    ASSERT_NE(window, None);
+    ASSERT_TRUE(DrawnLayout(window)->Valid());
+    Click(window, 480 + 60, 16 + 10);  // the focus in the empty Edit1, nothing selected
+    {
+        PrimaryOwner owner(server_->Name(), "2.5\n3.5\n");
+        ASSERT_TRUE(owner.Owned());
+        if (GetParam().middleButton)
+            xinput::Click(display_, window, 480 + 60, 16 + 10, 2);
+        else
+            xinput::PressKey(display_, XK_Insert, {XK_Control_L, XK_Shift_L});
+        // From the field's left padding to beyond its end: all its text.
+        xinput::Drag(display_, window, 480 + 2, 16 + 10, 480 + 118, 16 + 10);
+        std::string primary;
+        WaitUntil([&] {
+            primary = PrimarySelection(display_);
+            return primary == "2.5";
+        });
+        EXPECT_EQ(primary, "2.5") << "Edit1 does not hold the pasted first line alone";
+    }
+    EXPECT_EQ(CloseAndWaitForExit(window), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Way, PrimaryPasteEndToEnd, testing::ValuesIn(kPrimaryPastes),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The program reads no command line, so Qt's own options change nothing: -qwindowtitle would
 // rename the window, -reverse mirror its layout, -platform take it off the X server. Qt's

@@ -2,11 +2,13 @@
 // the test build of the program (orvanta_window_probe: the program with a look from inside, see
 // window_probe.cpp) makes a native xdg toplevel with the menu entry's app id, titled "Orvanta
 // v2.2", whose minimum and maximum sizes are its fixed size; Qt draws no frame for any of its
-// three windows (Qt's frame always offers minimise and maximise) and each draws a title bar of
-// its own with a close box only, which closes it; the main window's content is 609 x 320 below
-// that bar and paints its pictures and its formula strip (at start and for the octahedron)
-// exactly as the same build does on X (grabbed in process in both, the X one under Xvfb); and
-// the program ends with exit code 0 when its window is closed.
+// three windows nor for the box the about window shows when a link cannot be opened (Qt's frame
+// always offers minimise and maximise) and each draws a title bar of its own with a close box
+// only, which closes it, with nothing of the window under it, painted darker while the window is
+// active (checked where weston activates windows: its x11 backend); the main window's content
+// is 609 x 320 below that bar and paints its pictures and its formula strip (at start and for
+// the octahedron) exactly as the same build does on X (grabbed in process in both, the X one
+// under Xvfb); and the program ends with exit code 0 when its window is closed.
 //   wayland_e2e_test PATH_TO_ORVANTA_WINDOW_PROBE [gtest options]
 // GoogleTest and Qt come before Xlib, whose macros (None, Bool, Status) would break them.
 #include <gtest/gtest.h>
@@ -27,8 +29,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,13 +122,19 @@ protected:
         folder_ = folder;
         fs::create_directory(folder_ / "wayland");
         fs::create_directory(folder_ / "x11");
+    }
+
+    // Starts weston with `backend` (its options) and waits until it serves clients.
+    void StartCompositor(const std::vector<std::string>& backend, const std::string& display) {
         ReadyNotice ready(folder_ / "notify");
-        compositor_ = xwindow::Spawn(
-            {"weston", "--backend=headless-backend.so", std::string("--socket=") + kSocket,
-             "--width=1024", "--height=768", "--idle-time=0", "--modules=systemd-notify.so"},
-            {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + folder_.string(),
-             ready.Environment()},
-            (folder_ / "weston.log").string());
+        std::vector<std::string> command = {"weston", std::string("--socket=") + kSocket,
+                                            "--width=1024", "--height=768", "--idle-time=0",
+                                            "--modules=systemd-notify.so"};
+        command.insert(command.end(), backend.begin(), backend.end());
+        compositor_ = xwindow::Spawn(command,
+                                     {display, "WAYLAND_DISPLAY",
+                                      "XDG_RUNTIME_DIR=" + folder_.string(), ready.Environment()},
+                                     (folder_ / "weston.log").string());
         ASSERT_TRUE(ready.Wait(compositor_, 60s)) << "weston did not become ready:\n"
                                                   << ReadFile(folder_ / "weston.log");
     }
@@ -134,6 +144,7 @@ protected:
             kill(compositor_, SIGTERM);
             xwindow::WaitForExit(compositor_, 10s);
         }
+        nested_.reset();
         if (!folder_.empty()) fs::remove_all(folder_);
     }
 
@@ -145,13 +156,26 @@ protected:
 
     fs::path folder_;
     pid_t compositor_ = -1;
+    std::unique_ptr<xwindow::VirtualServer> nested_;  // the X display weston's x11 backend uses
 };
 
+// No program to open a link with, in either run: the about window's link shows its box.
+const std::vector<std::string> kNoLinkOpener = {"PATH=/nonexistent", "BROWSER", "DEFAULT_BROWSER"};
+
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
+    ASSERT_NO_FATAL_FAILURE(StartCompositor({"--backend=headless-backend.so"}, "DISPLAY"));
     const fs::path protocol = folder_ / "client.log";
-    EXPECT_EQ(RunProbe({"DISPLAY", "WAYLAND_DISPLAY=" + std::string(kSocket),
-                        "XDG_RUNTIME_DIR=" + folder_.string(), "QT_QPA_PLATFORM=wayland",
-                        "WAYLAND_DEBUG=1", "ORVANTA_PROBE_DIR=" + (folder_ / "wayland").string()},
+    EXPECT_EQ(RunProbe(Joined({"DISPLAY", "WAYLAND_DISPLAY=" + std::string(kSocket),
+                               "XDG_RUNTIME_DIR=" + folder_.string(), "QT_QPA_PLATFORM=wayland",
+                               "WAYLAND_DEBUG=1",
+                               "ORVANTA_PROBE_DIR=" + (folder_ / "wayland").string()},
+                              kNoLinkOpener),
                        protocol.string()),
               0)
         << "on Wayland the program did not end with 0 after its window was closed";
@@ -161,13 +185,18 @@ TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
     EXPECT_EQ(wayland["title"], "Orvanta v2.2");
     EXPECT_EQ(wayland["content"], "609x320");
     // Every window: no frame from Qt ("1"), and a title bar of its own that offers the close box
-    // alone, which the probe then clicked to close the window.
+    // alone, which the probe then clicked to close the window, and none of the window's
+    // controls or texts under it (a message box's first line is laid out below it).
     const std::string report = ReadFile(folder_ / "wayland" / "report.txt");
-    for (const char* window : {"main", "about", "error"})
+    for (const char* window : {"main", "about", "error", "link"}) {
         EXPECT_NE(report.find(std::string("frame ") + window + " 1 close\n"), std::string::npos)
             << window << ": Qt draws its frame (with minimise and maximise), or the window's own "
             << "title bar offers more than the close box, or none:\n"
             << report;
+        EXPECT_NE(report.find(std::string("overlap ") + window + " none\n"), std::string::npos)
+            << window << ": a child of the window reaches into its title bar:\n"
+            << report;
+    }
 
     // The client's own protocol log: a native xdg toplevel with the menu entry's app id, that
     // title and a fixed size (its content and the title bar).
@@ -187,8 +216,9 @@ TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
 
     // The same build on X, for the pixels to compare.
     xwindow::VirtualServer server;
-    EXPECT_EQ(RunProbe({"DISPLAY=" + server.Name(), "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
-                        "ORVANTA_PROBE_DIR=" + (folder_ / "x11").string()},
+    EXPECT_EQ(RunProbe(Joined({"DISPLAY=" + server.Name(), "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
+                               "ORVANTA_PROBE_DIR=" + (folder_ / "x11").string()},
+                              kNoLinkOpener),
                        (folder_ / "x11.log").string()),
               0);
     EXPECT_EQ(Report(folder_ / "x11")["platform"], "xcb");
@@ -203,6 +233,33 @@ TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
                   onX.convertToFormat(QImage::Format_RGB32))
             << "the window paints differently on Wayland";
     }
+}
+
+// The title bar shows whether its window is active: the main window's bar changes while the
+// about window has the activation and is as before once the main window has it back. Weston's
+// headless backend has no seat and activates nothing; its x11 backend, in an Xvfb of its own,
+// takes its seat from that server.
+TEST_F(WaylandEndToEnd, TheTitleBarShowsWhetherItsWindowIsActive) {
+    nested_ = std::make_unique<xwindow::VirtualServer>();
+    ASSERT_NO_FATAL_FAILURE(StartCompositor({"--backend=x11-backend.so", "--use-pixman"},
+                                            "DISPLAY=" + nested_->Name()));
+    EXPECT_EQ(RunProbe(Joined({"DISPLAY", "WAYLAND_DISPLAY=" + std::string(kSocket),
+                               "XDG_RUNTIME_DIR=" + folder_.string(), "QT_QPA_PLATFORM=wayland",
+                               "ORVANTA_PROBE_ACTIVATION=1",
+                               "ORVANTA_PROBE_DIR=" + (folder_ / "wayland").string()},
+                              kNoLinkOpener),
+                       (folder_ / "client.log").string()),
+              0);
+    auto wayland = Report(folder_ / "wayland");
+    EXPECT_EQ(wayland["platform"], "wayland");
+    EXPECT_EQ(wayland["active"], "main 1 0 1") << "the compositor's activation did not arrive";
+    std::istringstream bar(wayland["bar"]);
+    std::string name, active, inactive, activeAgain;
+    bar >> name >> active >> inactive >> activeAgain;
+    EXPECT_EQ(name, "main");
+    EXPECT_NE(active, "none");
+    EXPECT_NE(active, inactive) << "the bar looks the same while the window is inactive";
+    EXPECT_EQ(active, activeAgain) << "the bar does not come back to its active look";
 }
 
 }  // namespace

@@ -4,16 +4,23 @@
 // it writes there
 //   report.txt   platform, title, size and content size (below a title bar the window draws
 //                itself), device pixel ratio of the main window; then for each window (main,
-//                about, error) a line "frame NAME FRAMELESS BUTTONS": 1 when Qt draws no frame
-//                for it, and the buttons of the title bar it draws itself ("none" without one)
+//                about, error, and link: the box the about window shows when a link cannot be
+//                opened) a line "frame NAME FRAMELESS BUTTONS": 1 when Qt draws no frame for it,
+//                and the buttons of the title bar it draws itself ("none" without one), and a
+//                line "overlap NAME CHILDREN": its shown children that reach into that bar
+//                ("none"); and when ORVANTA_PROBE_ACTIVATION is set (a compositor with a seat,
+//                which activates windows), "bar main ACTIVE INACTIVE ACTIVE": the colour of the
+//                main window's bar while it is active, while the about window has the activation
+//                and once it has it back, and "active main 1 0 1": whether it was active each time
 //   start-picture.png, start-strip.png  the picture's box (krug) and the formula strip at start
 //   okta-picture.png, okta-strip.png    the same for the octahedron's volume (two exponents),
 //                                        chosen by clicking Объём and Октаэдр
-//   main-window.png, about-window.png, error-window.png   each whole window
-// (grabbed in process). It shows the about window (About) and the error box (Compute with "x"
-// in the radius) and closes each, and at last the main window, with the close box of its own
-// title bar, or where it has none as the compositor does on a close request (QWindow::close), so
-// the program ends the way it ends there.
+//   main-window.png, about-window.png, error-window.png, link-window.png   each whole window
+// (grabbed in process). It shows the about window (About), with the link box over it (the site's
+// link, which opens nothing where no program to open it is found in PATH), and the error box
+// (Compute with "x" in the radius) and closes each, and at last the main window, with the close
+// box of its own title bar, or where it has none as the compositor does on a close request
+// (QWindow::close), so the program ends the way it ends there.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "wayland_title_bar.h"
@@ -21,10 +28,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -38,26 +47,71 @@ namespace {
 constexpr QRect kPictureBox(480, 192, 121, 121);
 constexpr QRect kFormulaStrip(144, 272, 320, 28);  // for2's top to for1's bottom
 
+QWidget* TitleBarOf(const QWidget* window) {
+    return window->findChild<QWidget*>(QStringLiteral("TitleBar"), Qt::FindDirectChildrenOnly);
+}
+
 QAbstractButton* CloseBoxOf(const QWidget* window) {
-    const auto* bar = window->findChild<QWidget*>(QStringLiteral("TitleBar"));
+    const QWidget* bar = TitleBarOf(window);
     return bar ? bar->findChild<QAbstractButton*>() : nullptr;
 }
 
-// The window's frame line of the report, its picture, and then it is closed as a user would.
-void ReportAndClose(QTextStream& out, const QString& folder, const char* name, QWidget* window) {
+// The shown children of the window that reach into its title bar, by name or class.
+QString OverBar(const QWidget* window) {
+    const QWidget* bar = TitleBarOf(window);
+    if (!bar) return QStringLiteral("none");
+    QStringList children;
+    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != bar && !child->isWindow() && child->isVisible() &&
+            child->geometry().intersects(bar->geometry()))
+            children << (child->objectName().isEmpty()
+                             ? QString::fromLatin1(child->metaObject()->className())
+                             : child->objectName());
+    return children.isEmpty() ? QStringLiteral("none") : children.join(',');
+}
+
+// The colour of the bar's face, right of the title and left of the close box; "none" without one.
+QString BarColour(const QWidget* window) {
+    QWidget* bar = TitleBarOf(window);
+    if (!bar) return QStringLiteral("none");
+    const QImage face = bar->grab().toImage();
+    const qreal ratio = face.devicePixelRatio();
+    return face.pixelColor(QPointF(bar->width() - 40, 2).toPoint() * ratio).name();
+}
+
+// Lets the compositor's (de)activation arrive; `limit` only bounds one that never sends it.
+bool WaitForActivation(const QWidget* window, bool active, int limit = 5000) {
+    const QDeadlineTimer deadline(limit);
+    while (window->isActiveWindow() != active && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return window->isActiveWindow();
+}
+
+// The window's frame and overlap lines of the report and its picture.
+void Report(QTextStream& out, const QString& folder, const char* name, QWidget* window) {
     QStringList buttons;
-    if (const auto* bar = window->findChild<QWidget*>(QStringLiteral("TitleBar")))
+    if (const QWidget* bar = TitleBarOf(window))
         for (const QAbstractButton* button : bar->findChildren<QAbstractButton*>())
             buttons << button->objectName();
     const bool frameless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
     out << "frame " << name << ' ' << (frameless ? 1 : 0) << ' '
-        << (buttons.isEmpty() ? QStringLiteral("none") : buttons.join(',')) << '\n';
+        << (buttons.isEmpty() ? QStringLiteral("none") : buttons.join(',')) << '\n'
+        << "overlap " << name << ' ' << OverBar(window) << '\n';
     out.flush();
     window->grab().save(QDir(folder).filePath(QLatin1String(name) + "-window.png"));
+}
+
+// Closes the window as a user would.
+void Close(QWidget* window) {
     if (QAbstractButton* close = CloseBoxOf(window))
         close->click();
     else
         window->windowHandle()->close();
+}
+
+void ReportAndClose(QTextStream& out, const QString& folder, const char* name, QWidget* window) {
+    Report(out, folder, name, window);
+    Close(window);
 }
 
 void Probe(const QString& folder) {
@@ -87,8 +141,36 @@ void Probe(const QString& folder) {
     // The about window is built just after the first painting.
     while (!Form2)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QTimer::singleShot(0, Form2, [&] { ReportAndClose(out, folder, "about", Form2); });
+    const bool activation = qEnvironmentVariableIsSet("ORVANTA_PROBE_ACTIVATION");
+    bool activeAtFirst = false, activeUnderAbout = true;
+    QString activeColour, inactiveColour;
+    if (activation) {
+        activeAtFirst = WaitForActivation(Orvanta, true);
+        activeColour = BarColour(Orvanta);
+    }
+    QTimer::singleShot(0, Form2, [&] {
+        if (activation) {
+            WaitForActivation(Form2, true);
+            activeUnderAbout = WaitForActivation(Orvanta, false);
+            inactiveColour = BarColour(Orvanta);
+        }
+        Report(out, folder, "about", Form2);
+        QTimer::singleShot(0, Form2, [&] {
+            if (QWidget* box = QApplication::activeModalWidget(); box && box != Form2)
+                ReportAndClose(out, folder, "link", box);
+        });
+        Form2->Label3Click();  // returns when the link box has closed
+        Close(Form2);
+    });
     Orvanta->Button2->click();  // returns when the about window has closed
+    if (activation) {
+        const bool activeAgain = WaitForActivation(Orvanta, true);
+        out << "bar main " << activeColour << ' ' << inactiveColour << ' ' << BarColour(Orvanta)
+            << '\n'
+            << "active main " << int{activeAtFirst} << ' ' << int{activeUnderAbout} << ' '
+            << int{activeAgain} << '\n';
+        out.flush();
+    }
     Orvanta->pr->click();
     Orvanta->r1->click();
     Orvanta->Edit1->setText(QStringLiteral("x"));

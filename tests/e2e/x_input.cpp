@@ -43,10 +43,10 @@ void MovePointer(Display* display, Window window, int x, int y) {
     Sync(display);
 }
 
-void Click(Display* display, Window window, int x, int y) {
+void Click(Display* display, Window window, int x, int y, unsigned button) {
     MovePointer(display, window, x, y);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
     Sync(display);
 }
 

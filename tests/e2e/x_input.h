@@ -1,5 +1,5 @@
-// Input as a user's hands give it, through the XTEST extension: the pointer, its left button
-// and keys. Every call flushes and syncs, so the server has queued the events for the program
+// Input as a user's hands give it, through the XTEST extension: the pointer, its buttons and
+// keys. Every call flushes and syncs, so the server has queued the events for the program
 // before it returns.
 #pragma once
 
@@ -16,8 +16,8 @@ bool Available(Display* display);
 // Moves the pointer to (x, y) of `window`'s client area.
 void MovePointer(Display* display, Window window, int x, int y);
 
-// Moves the pointer to (x, y) of `window` and clicks the left button there.
-void Click(Display* display, Window window, int x, int y);
+// Moves the pointer to (x, y) of `window` and clicks a button there: 1 the left, 2 the middle.
+void Click(Display* display, Window window, int x, int y, unsigned button = 1);
 
 // Presses the left button at (x0, y0) of `window`, moves to (x1, y1) in steps and releases it
 // there: a drag, as to select text.

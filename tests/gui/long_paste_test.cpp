@@ -74,6 +74,7 @@ struct PastedLine {
     const char* line;    // what the field holds then
     const char* answer;  // when the line holds a number as it is; else Compute reads it as typed
     const char* box = nullptr;  // the error box Compute shows instead, where it shows one
+    const char* selected = "";  // what the field holds, all selected, before the paste
 };
 
 constexpr PastedLine kPastedLines[] = {
@@ -88,7 +89,8 @@ constexpr PastedLine kPastedLines[] = {
     {"TrailingTab", "2.5\t", "2.5\t", kAnswerFor2_5},
     {"TabInTheMiddle", "2\t5", "2\t5", nullptr, "В поле «Радиус (R)» не число: «2\\t5»."},
     {"TabThenCrLf", "2.5\t\r\n", "2.5\t", kAnswerFor2_5},
-    {"EmptyFirstLine", "\n2.5", "", nullptr},
+    // An empty line pasted over a selection replaces it, as it does in a single-line edit.
+    {"EmptyFirstLine", "\n2.5", "", nullptr, nullptr, "7"},
 };
 
 void PrintTo(const PastedLine& row, std::ostream* out) { *out << row.name; }
@@ -102,7 +104,9 @@ TEST_P(PastedLineTest, TheFieldKeepsTheFirstLineAndComputeReadsIt) {
     const QString line = QString::fromUtf8(row.line);
     TOrvanta pasted;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+    pasted.Edit1->setText(QString::fromUtf8(row.selected));
     pasted.Edit1->setFocus();
+    pasted.Edit1->selectAll();
     QTest::keyClick(pasted.Edit1, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pasted.Edit1->text(), line);
     EXPECT_EQ(pasted.Model().Text(ControlId::Edit1), row.line);

@@ -403,17 +403,20 @@ TEST_F(MainWindowTest, EditsTakeTextsOfAnyLength) {
     EXPECT_EQ(window.Model().Text(Edit1).size(), 40000u);
 }
 
-// A drag over the answer, from one character boundary to another (-1: beyond the end).
+// A drag over the answer, from one character boundary to another (-1: beyond the end); from and
+// to the same boundary it is a click, which selects nothing, and then the whole answer is copied.
 struct AnswerDrag {
     const char* name;
     int from, to;
     const char* selected;
+    const char* copied;  // by Ctrl+C and by the context menu
 };
 
 constexpr AnswerDrag kAnswerDrags[] = {
-    {"LeftToRight", 27, -1, "12.5600000000"},
-    {"RightToLeft", -1, 27, "12.5600000000"},
-    {"RightToLeftInsideTheNumber", 32, 27, "12.56"},
+    {"LeftToRight", 27, -1, "12.5600000000", "12.5600000000"},
+    {"RightToLeft", -1, 27, "12.5600000000", "12.5600000000"},
+    {"RightToLeftInsideTheNumber", 32, 27, "12.56", "12.56"},
+    {"ClickWithoutSelection", 32, 32, "", "12.5600000000"},
 };
 
 void PrintTo(const AnswerDrag& row, std::ostream* out) { *out << row.name; }
@@ -457,11 +460,14 @@ TEST_P(AnswerCopyTest, TheAnswerCanBeSelectedAndCopied) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->SelectedText(), drag.selected);
     EXPECT_EQ(FocusName(), focus);
-    EXPECT_NE(answer->grab().toImage(), plain.grab().toImage()) << "the selection is not shown";
+    if (*drag.selected)
+        EXPECT_NE(answer->grab().toImage(), plain.grab().toImage()) << "the selection is not shown";
+    else
+        EXPECT_EQ(answer->grab().toImage(), plain.grab().toImage()) << "a selection is shown";
 
     QApplication::clipboard()->clear();
     Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), drag.selected);
+    EXPECT_EQ(QApplication::clipboard()->text(), drag.copied);
 
     // In an edit Ctrl+C copies the edit's own selection.
     Find(Edit1)->setFocus();
@@ -470,14 +476,14 @@ TEST_P(AnswerCopyTest, TheAnswerCanBeSelectedAndCopied) {
     EXPECT_EQ(QApplication::clipboard()->text(), "2");
     Find(Button1)->setFocus();
 
-    // The context menu's "Копировать".
+    // The context menu's "Копировать", enabled with or without a selection.
     QApplication::clipboard()->clear();
     QString menuItems;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions())
-            menuItems += action->text() + ";";
+            menuItems += action->text() + (action->isEnabled() ? ";" : " (disabled);");
         for (QAction* action : menu->actions())
             if (action->text() == "Копировать" && action->isEnabled()) action->trigger();
         menu->close();
@@ -486,7 +492,7 @@ TEST_P(AnswerCopyTest, TheAnswerCanBeSelectedAndCopied) {
                               answer->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(answer, &request);
     EXPECT_EQ(menuItems, "Копировать;");
-    EXPECT_EQ(QApplication::clipboard()->text(), drag.selected);
+    EXPECT_EQ(QApplication::clipboard()->text(), drag.copied);
 
     // A double click on the number selects it; a new answer drops the selection.
     label->SetCaption(kAnswerFor2);

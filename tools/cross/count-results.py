@@ -3,7 +3,8 @@
 
 A test program registered as one ctest test (tests/cmake/GoogleTest.cmake) counts with its
 cases, read from its GoogleTest report; any other ctest test counts as one. A program that
-failed without a failed case in its report (a crash, a timeout, no report) is one failure more.
+failed without a failed case in its report (a crash, a timeout, no report) is one failure more,
+and so is a run without any test (no report from ctest, or an empty one).
 Prints "N passed, M failed, K skipped".
 """
 import pathlib
@@ -12,7 +13,15 @@ import xml.etree.ElementTree as ElementTree
 
 build, junit = pathlib.Path(sys.argv[1]), sys.argv[2]
 passed = failed = skipped = 0
-for case in ElementTree.parse(junit).getroot().iter("testcase"):
+try:
+    ctest_cases = list(ElementTree.parse(junit).getroot().iter("testcase"))
+    empty = f"no tests ran in {build}"
+except (OSError, ElementTree.ParseError) as error:
+    ctest_cases, empty = [], f"no report from ctest: {error}"
+if not ctest_cases:
+    print(f"count-results.py: {empty}", file=sys.stderr)
+    failed += 1
+for case in ctest_cases:
     ctest_failed = case.get("status") not in ("run", "pass", "passed")
     report = build / "gtest-reports" / (case.get("name") + ".xml")
     if report.exists():

@@ -1,0 +1,25 @@
+# The floating-point check (tests/core/no_floating_point_arithmetic.cmake) on objdump lines, one
+# at a time: each of float-listings/arithmetic.txt must fail it, each of moves.txt pass it.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -P float_pattern_test.cmake
+set(check ${SOURCE_DIR}/tests/core/no_floating_point_arithmetic.cmake)
+set(errors 0)
+foreach(sample arithmetic moves)
+  file(STRINGS ${SOURCE_DIR}/tests/tools/float-listings/${sample}.txt lines)
+  foreach(line IN LISTS lines)
+    file(WRITE ${WORK_DIR}/listing.txt "\nDisassembly of section .text:\n\n${line}\n")
+    execute_process(COMMAND ${CMAKE_COMMAND} -DLISTING=${WORK_DIR}/listing.txt -P ${check}
+                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(sample STREQUAL "arithmetic" AND status EQUAL 0)
+      message(SEND_ERROR "not caught: ${line}")
+      math(EXPR errors "${errors} + 1")
+    elseif(sample STREQUAL "moves" AND NOT status EQUAL 0)
+      message(SEND_ERROR "a move taken for arithmetic: ${line}")
+      math(EXPR errors "${errors} + 1")
+    endif()
+  endforeach()
+  list(LENGTH lines count)
+  message(STATUS "${sample}: ${count} lines checked")
+endforeach()
+if(errors)
+  message(FATAL_ERROR "${errors} lines misjudged")
+endif()
