@@ -7,7 +7,7 @@
 # in $ORVANTA_DEBIAN_13_ROOT (default /var/tmp/orvanta-debian-13), and reused by later runs,
 # whichever clone they start from; a lock makes a second run wait for the first. Each run copies
 # the tree's files (tracked and untracked, not ignored, as they are in the work tree) to
-# /root/orvanta inside it, afresh, and the command installs the packages it lacks there as it
+# /root/orvanta inside it, and the command installs the packages it lacks there as it
 # would on a Debian 13 machine. /proc, /sys and /dev are bound in for the run and unbound after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,10 +41,23 @@ for m in proc sys dev; do
 done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-rm -rf "$root/root/orvanta"
-mkdir -p "$root/root/orvanta"
+# ORVANTA_DEBIAN_13_KEEP_BUILDS=1 keeps the build folders of the last run and copies only the
+# files whose contents changed (so that their times tell the builds what to redo), for a quicker
+# rebuild while working; by default every run builds afresh, as on a new machine.
+tree=$root/root/orvanta
+staging=$root/root/orvanta.staging
+rm -rf "$staging"
+mkdir -p "$staging"
 git ls-files -z --cached --others --exclude-standard |
-  tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$root/root/orvanta"
+  tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$staging"
+if [ "${ORVANTA_DEBIAN_13_KEEP_BUILDS:-}" = 1 ] && [ -d "$tree" ]; then
+  command -v rsync >/dev/null || tools/install-deps.sh rsync
+  rsync -rlpc --delete --exclude='/build*' "$staging/" "$tree/"
+  rm -rf "$staging"
+else
+  rm -rf "$tree"
+  mv "$staging" "$tree"
+fi
 
 chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

@@ -216,7 +216,8 @@ class AccessibilityEndToEnd(unittest.TestCase):
         # Registered before the program starts, so it sends these events from the beginning.
         pyatspi.Registry.registerEventListener(
             cls.listener, "focus:", "object:state-changed:checked",
-            "object:property-change:accessible-name", "object:text-changed", "window:activate")
+            "object:property-change:accessible-name", "object:text-changed", "window:activate",
+            "object:state-changed:showing", "object:announcement")
         cls.desktop.start_program()
         cls.app = wait_until(cls.find_application, "the program on the AT-SPI bus")
         from gi.repository import Atspi
@@ -382,6 +383,19 @@ class AccessibilityEndToEnd(unittest.TestCase):
         self.assertEqual(answer.name, "62.8000000000")
         self.assertEqual(answer.queryText().getText(0, -1), "62.8000000000")
         self.assertEqual([label.name for label in Node(answer).labelled_by()], ["Ответ:"])
+        # Told to a screen reader wherever its focus is: from Qt 6.8 on as an announcement of
+        # the answer, before as a notification under it that is shown.
+        qt = tuple(int(part) for part in os.environ["ORVANTA_QT_VERSION"].split(".")[:2])
+        if qt >= (6, 8):
+            told = self.wait_for_event("the answer announced", lambda e: e.type.startswith(
+                "object:announcement") and e.source == answer)
+            self.assertEqual(told.any_data, "Ответ: 62.8000000000")
+        else:
+            told = self.wait_for_event("the answer's notification shown", lambda e:
+                                       e.type.startswith("object:state-changed:showing")
+                                       and e.role == "notification")
+            self.assertEqual(told.name, "Ответ: 62.8000000000")
+            self.assertEqual(told.detail1, 1)
 
     def test_5_error_box_is_an_alert_with_its_text(self):
         self.press(self.tree().one("radio button", "Пирамида"))

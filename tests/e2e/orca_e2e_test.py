@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The program heard through Orca, Debian's screen reader: Xvfb, a private D-Bus session with
-the AT-SPI bus (the accessibility test's Desktop), and Orca 43 with speech and braille off,
-whose debug log records every utterance as a "SPEECH OUTPUT: '...'" line. The log goes to a
-pseudo-terminal that the test reads as it is written: into a file, Orca would write it in
-blocks of kilobytes, so the last utterances would wait until Orca ends.
+the AT-SPI bus (the accessibility test's Desktop), and Orca (43 on Debian 12, 48 on Debian 13)
+with braille off and no speech server to reach, whose debug log records every utterance as a
+"SPEECH OUTPUT: '...'" line. The log goes to a pseudo-terminal that the test reads as it is
+written: into a file, Orca would write it in blocks of kilobytes, so the last utterances would
+wait until Orca ends. Orca runs in a PID namespace of its own, so that it touches no other.
 
     dbus-run-session -- /usr/bin/python3 orca_e2e_test.py PATH_TO_ORVANTA
 
@@ -31,6 +32,26 @@ from accessibility_e2e_test import Desktop  # noqa: E402
 
 TIMEOUT = 20.0  # seconds for any one thing Orca is to say
 ANSWER = "12.5600000000"  # 2 * 3.14 * 2, the answer without its padding
+MEMO = ("Программа предназначена для подсчёта периметра, площади и объёма геометрических фигур. "
+        "Программа написана на языке C++ с библиотекой Qt. "
+        "Первая версия вышла в сентябре 2001 года.")
+
+# What each Orca says, by its major version: for the figure button focused at the start, for
+# an answer (Orca 43 speaks the notification shown under the answer, Orca 48 the announcement
+# of Qt 6.8), and for the about window as it opens (Orca 48 reads a dialog's description twice:
+# once as its description, once as its static text).
+ORCA_SAYS = {
+    43: {"start": "Круг.", "answer": f"notification Ответ: {ANSWER}.",
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO}"},
+    48: {"start": "Круг selected radio button.", "answer": f"Ответ: {ANSWER}",
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO} {MEMO}"},
+}
+
+
+def orca_major_version():
+    version = subprocess.run(["orca", "--version"], check=True, capture_output=True,
+                             text=True).stdout
+    return int(re.search(r"(\d+)\.\d+", version).group(1))
 
 
 class OrcaEndToEnd(unittest.TestCase):
@@ -38,6 +59,10 @@ class OrcaEndToEnd(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        major = orca_major_version()
+        if major not in ORCA_SAYS:
+            raise AssertionError(f"Orca {major}: what it says is known for {sorted(ORCA_SAYS)}")
+        cls.says = ORCA_SAYS[major]
         cls.desktop = Desktop(cls.program)
         cls.addClassCleanup(cls.desktop.stop)
         home = cls.desktop.workdir / "home"
@@ -49,27 +74,34 @@ class OrcaEndToEnd(unittest.TestCase):
         cls.addClassCleanup(os.close, master)
         cls.addClassCleanup(os.close, terminal)
         threading.Thread(target=cls.read_log, args=(master,), daemon=True).start()
+        # Speech stays on, for Orca 48 presents announcements only then, but finds no speech
+        # server: no Speech Dispatcher at the address given, and none that it could start. Orca
+        # then logs each utterance and sounds none.
         environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                            XDG_DATA_HOME=str(home / ".local/share"),
-                           XDG_CACHE_HOME=str(home / ".cache"))
+                           XDG_CACHE_HOME=str(home / ".cache"),
+                           SPEECHD_ADDRESS=f"unix_socket:{home / 'no-speech-dispatcher'}",
+                           SPEECHD_CMD=str(home / "no-speech-dispatcher"))
         # Another screen reader of the same user, here a stand-in named orca, lives on.
         cls.other_orca = subprocess.Popen([cls.stand_in_named_orca(), "600"],
                                           stdin=subprocess.DEVNULL)
         cls.addClassCleanup(cls.other_orca.kill)
         cls.orca = subprocess.Popen(
-            [*private_process_ids(), "orca", "--replace", "--disable=speech",
-             "--disable=braille", f"--debug-file={os.ttyname(terminal)}"],
+            [*private_process_ids(), "orca", "--replace", "--disable=braille",
+             f"--debug-file={os.ttyname(terminal)}"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=environment)
         cls.addClassCleanup(cls.stop_orca)
-        cls.wait_for_log(lambda text: "ORCA: Startup complete" in text, "Orca to start", 60.0)
+        # Orca 43 says "Startup complete"; Orca 48 says nothing of it, but starts its loop last.
+        cls.wait_for_log(lambda text: re.search(
+            r"ORCA: (Startup complete|Starting Atspi main event loop)", text), "Orca to start", 60.0)
         cls.desktop.start_program()
         window = subprocess.run(
             ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Orvanta v2.2$"],
             check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout.split()[0]
         # No window manager: the test gives the window the focus, as a desktop would.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
-        cls.wait_for_speech("Круг.", 0, "Orca reading the focused figure button")
+        cls.wait_for_utterance(cls.says["start"], 0, "Orca reading the focused figure button")
 
     @classmethod
     def stand_in_named_orca(cls):
@@ -137,6 +169,12 @@ class OrcaEndToEnd(unittest.TestCase):
         cls.wait_for_log(spoken, what)
         return found[0]
 
+    @classmethod
+    def wait_for_utterance(cls, utterance, after, what):
+        """Waits until Orca says exactly `utterance`, after its first `after` utterances."""
+        cls.wait_for_log(lambda _: utterance in cls.speech()[after:],
+                         f"{what}: {utterance!r}")
+
     def keys(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True,
                        timeout=TIMEOUT)
@@ -154,7 +192,7 @@ class OrcaEndToEnd(unittest.TestCase):
                 self.keys("space")
                 line = self.wait_for_speech(ANSWER, before, f"{press} spoken")
                 print(f"\n{press}: SPEECH OUTPUT: '{line}'", flush=True)
-                self.assertIn("Ответ: " + ANSWER, line)
+                self.assertEqual(line, self.says["answer"])
 
     def test_2_the_about_window_reads_its_whole_description_as_it_opens(self):
         before = len(self.speech())
@@ -164,9 +202,8 @@ class OrcaEndToEnd(unittest.TestCase):
         self.keys("space")
         line = self.wait_for_speech("О Программе Orvanta v2.2", before, "the about window")
         print(f"\nthe about window: SPEECH OUTPUT: '{line}'", flush=True)
-        # The memo's first and last stored lines, in the one utterance.
-        self.assertIn("Программа предназначена для подсчёта периметра, площади и объёма", line)
-        self.assertIn("Первая версия вышла в сентябре 2001 года.", line)
+        # The whole memo, all its stored lines, in the one utterance.
+        self.assertEqual(line, self.says["about"])
         self.keys("alt+F4")
         self.wait_for_speech("Orvanta v2.2 frame", before, "the main window again")
 
