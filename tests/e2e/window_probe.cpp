@@ -35,12 +35,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -114,6 +117,24 @@ void ReportAndClose(QTextStream& out, const QString& folder, const char* name, Q
     Close(window);
 }
 
+// Runs `step` on the message box that `show` shows, once it is on screen, while `show` runs
+// its modal loop: polled, not posted, since Qt 6.8 on Wayland shows a box only after events
+// posted before it have run.
+void WithMessageBox(const std::function<void()>& show, const std::function<void(QWidget*)>& step) {
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(window) && window->isVisible()) {
+                poll.stop();
+                step(window);
+                return;
+            }
+    });
+    poll.start();
+    show();
+}
+
 void Probe(const QString& folder) {
     QWindow* window = Orvanta->windowHandle();
     QFile report(QDir(folder).filePath(QStringLiteral("report.txt")));
@@ -155,11 +176,8 @@ void Probe(const QString& folder) {
             inactiveColour = BarColour(Orvanta);
         }
         Report(out, folder, "about", Form2);
-        QTimer::singleShot(0, Form2, [&] {
-            if (QWidget* box = QApplication::activeModalWidget(); box && box != Form2)
-                ReportAndClose(out, folder, "link", box);
-        });
-        Form2->Label3Click();  // returns when the link box has closed
+        WithMessageBox([] { Form2->Label3Click(); },  // returns when the link box has closed
+                       [&](QWidget* box) { ReportAndClose(out, folder, "link", box); });
         Close(Form2);
     });
     Orvanta->Button2->click();  // returns when the about window has closed
@@ -174,11 +192,8 @@ void Probe(const QString& folder) {
     Orvanta->pr->click();
     Orvanta->r1->click();
     Orvanta->Edit1->setText(QStringLiteral("x"));
-    QTimer::singleShot(0, Orvanta, [&] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            ReportAndClose(out, folder, "error", box);
-    });
-    Orvanta->Button1->click();  // returns when the error box has closed
+    WithMessageBox([] { Orvanta->Button1->click(); },  // returns when the error box has closed
+                   [&](QWidget* box) { ReportAndClose(out, folder, "error", box); });
     ReportAndClose(out, folder, "main", Orvanta);
 }
 
