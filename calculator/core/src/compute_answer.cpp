@@ -7,6 +7,7 @@
 #include "calculation_faults.h"
 #include "conversion_internal.h"
 #include "quantity.h"
+#include "wide_unsigned.h"
 
 namespace orvanta {
 
@@ -17,6 +18,12 @@ constexpr double kPiExact = std::bit_cast<double>(0x400921FB54442D18ULL);       
 // √2/3 as the 19-digit decimal 0.4714045207910316829 rounded to extended.
 constexpr Extended kOctahedronFactor = Extended::FromBits(0x3FFD, 0xF15BEEEFF7D330AF);
 constexpr int kAnswerWidth = 40;
+// The formulas' divisors 2 and 3 with their reciprocals (as Prepare makes them): dividing then
+// multiplies instead of using the processor's slow 128-bit division.
+constexpr PreparedDivisor PreparedConstant(std::uint64_t k) {
+    return {FromUint64(k), ReciprocalOf(FromUint64(k).Significand())};
+}
+constexpr PreparedDivisor kByTwo = PreparedConstant(2), kByThree = PreparedConstant(3);
 
 // The fields (bit 0: Edit1 … bit 3: Edit4) that the formula of each quantity and figure code
 // reads; a code without a formula reads none.
@@ -49,7 +56,11 @@ public:
     // The exact constants 2, 3 and 4.
     friend Term operator*(std::uint64_t k, Term b) { return b.With(FromUint64(k)) * b; }
     friend Term operator*(Term a, std::uint64_t k) { return a * a.With(FromUint64(k)); }
-    friend Term operator/(Term a, std::uint64_t k) { return a / a.With(FromUint64(k)); }
+    friend Term operator/(Term a, std::uint64_t k) {
+        if (k == 2 || k == 3)
+            return a.With(Divide(a.value_, k == 2 ? kByTwo : kByThree, *a.flags_));
+        return a / a.With(FromUint64(k));
+    }
     friend Term Sqrt(Term a) { return a.With(SquareRoot(a.value_, *a.flags_)); }
 
 private:

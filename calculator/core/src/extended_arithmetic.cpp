@@ -140,6 +140,17 @@ PreparedDivisor Prepare(Extended divisor) {
 
 Extended Divide(Extended a, const PreparedDivisor& b, ExtendedFlags& flags) {
     if (!(b.value.Significand() & Extended::kIntegerBit)) return Divide(a, b.value, flags);
+    // By a power of two (the formulas' halves), a quotient that stays normal only moves the
+    // exponent: exact, without flags.
+    if (b.value.Significand() == Extended::kIntegerBit && BothNormal(a, b.value)) {
+        const int biased = a.BiasedExponent() - (b.value.BiasedExponent() - Extended::kBias);
+        if (biased >= 1 && biased < Extended::kMaxExponent) {
+            const bool negative = a.Negative() != b.value.Negative();
+            return Extended::FromBits(
+                static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | biased),
+                a.Significand());
+        }
+    }
     return DivideWith(a, b.value, flags, [&b](Wide n, std::uint64_t d, std::uint64_t& remainder) {
         return DivideWide(n, d, b.reciprocal, remainder);
     });
