@@ -120,6 +120,21 @@ Extended DivideWith(Extended a, Extended b, ExtendedFlags& flags, DivideSignific
         quotient = {q >> 63, (q << 1) | nextBit};
     }
     const int scale = n.scale - d.scale - (n.significand >= d.significand ? 64 : 65);
+    // A normal quotient is rounded here at once: its 64 bits, the next bit and the remainder.
+    const std::uint64_t kept = (quotient.hi << 63) | (quotient.lo >> 1);
+    const bool half = (quotient.lo & 1) != 0;
+    const bool exact = !half && remainder == 0;
+    const int biased = scale + 64 + Extended::kBias;
+    if (biased >= 1 && biased < Extended::kMaxExponent - 1) {
+        const bool up = half && (remainder != 0 || (kept & 1));
+        if (!exact) flags.Raise(ExtendedFlags::kInexact);
+        const std::uint64_t rounded = kept + up;
+        // A carry out of 64 bits leaves 2^64: the significand 2^63 one exponent higher.
+        const int carry = rounded == 0 ? 1 : 0;
+        return Extended::FromBits(
+            static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | (biased + carry)),
+            carry ? Extended::kIntegerBit : rounded);
+    }
     Wide withSticky = ShiftLeft(quotient, 1);
     withSticky.lo |= remainder != 0;
     return RoundToExtended(negative, scale - 1, withSticky, flags);

@@ -47,7 +47,7 @@ std::uint64_t Refine(Wide n, std::uint64_t r, std::uint64_t y) {
     const Wide square = MultiplyWide(r, r);
     const bool below = !(n < square);
     const Wide error = below ? n - square : square - n;
-    const Wide step = MultiplyWide(ShiftRightSticky(error, 40).lo, y);  // error / 2r × 2^-56
+    const Wide step = MultiplyWide((error.hi << 24) | (error.lo >> 40), y);  // error / 2r × 2^-56
     const std::uint64_t move = (step.hi << 8) | (step.lo >> 56);
     if (below) return move > kLargest - r ? kLargest : r + move;
     return r - std::min(move, r);
