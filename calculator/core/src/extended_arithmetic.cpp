@@ -42,7 +42,8 @@ bool SmallerMagnitude(Extended a, Extended b) {
 }  // namespace
 
 Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
-    if (!BothNormal(a, b)) [[unlikely]] {
+    const bool normal = BothNormal(a, b);
+    if (!normal) [[unlikely]] {
         if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
         NoteDenormals(a, b, flags);
         if (a.IsInfinity() || b.IsInfinity()) {
@@ -52,10 +53,32 @@ Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
         }
     }
     if (SmallerMagnitude(a, b)) std::swap(a, b);
+    const int distance = Scale(a) - Scale(b);
+    if (normal && a.Negative() == b.Negative() && distance < 64 &&
+        a.BiasedExponent() < Extended::kMaxExponent - 2) {
+        // Two normals of one sign, the common case, summed in 64 bits: b's bits below a's last
+        // place at the top of `rest`, a carry moving one more bit there.
+        const std::uint64_t aligned = b.Significand() >> distance;
+        std::uint64_t rest = distance == 0 ? 0 : b.Significand() << (64 - distance);
+        std::uint64_t sum = a.Significand() + aligned;
+        int biased = a.BiasedExponent();
+        if (sum < aligned) {
+            rest = (sum << 63) | (rest >> 1) | (rest & 1);
+            sum = (sum >> 1) | Extended::kIntegerBit;
+            ++biased;
+        }
+        if (RoundsUp(sum, rest) && ++sum == 0) {
+            sum = Extended::kIntegerBit;
+            ++biased;
+        }
+        if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
+        return Extended::FromBits(
+            static_cast<std::uint16_t>((a.Negative() ? Extended::kSignBit : 0) | biased), sum);
+    }
     // Both significands with 63 bits of room below them; b aligned to a, its lost bits sticky.
     const Wide larger{a.Significand() >> 1, a.Significand() << 63};
     const Wide smaller =
-        ShiftRightSticky(Wide{b.Significand() >> 1, b.Significand() << 63}, Scale(a) - Scale(b));
+        ShiftRightSticky(Wide{b.Significand() >> 1, b.Significand() << 63}, distance);
     const bool subtract = a.Negative() != b.Negative();
     const Wide sum = subtract ? larger - smaller : larger + smaller;
     if (IsZero(sum)) return Extended::Zero(!subtract && a.Negative());  // x − x is +0
