@@ -86,10 +86,11 @@ struct Fields {
 };
 
 // Heron's formula: s stored, then the area under the root with that stored s, stored.
+// Each double is widened once: widening is exact, so the terms are the same.
 double HeronArea(Press& p, const Fields& f) {
-    const double s = p.Store(((p.L(f.x1) + p.L(f.x2)) + p.L(f.x3)) / 2);
-    return p.Store(
-        Sqrt((((p.L(s) - p.L(f.x1)) * p.L(s)) * (p.L(s) - p.L(f.x2))) * (p.L(s) - p.L(f.x3))));
+    const Term a = p.L(f.x1), b = p.L(f.x2), c = p.L(f.x3);
+    const Term s = p.L(p.Store(((a + b) + c) / 2));
+    return p.Store(Sqrt((((s - a) * s) * (s - b)) * (s - c)));
 }
 
 std::optional<double> Perimeter(Press& p, unsigned code, const Fields& f, double pi) {
