@@ -75,6 +75,29 @@ Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
         return Extended::FromBits(
             static_cast<std::uint16_t>((a.Negative() ? Extended::kSignBit : 0) | biased), sum);
     }
+    if (normal && a.Negative() != b.Negative() && distance < 64) {
+        // Two normals of opposite signs: within 128 bits the difference is exact, so it is
+        // normalised and rounded once; a denormal result takes the general path.
+        const Wide smaller = distance == 0 ? Wide{b.Significand(), 0}
+                                           : Wide{b.Significand() >> distance,
+                                                  b.Significand() << (64 - distance)};
+        const Wide difference = Wide{a.Significand(), 0} - smaller;
+        if (IsZero(difference)) return Extended::Zero();  // x − x is +0
+        const int shift = LeadingZeros(difference);
+        int biased = a.BiasedExponent() - shift;
+        if (biased >= 1) {
+            const Wide normalised = ShiftLeft(difference, shift);
+            std::uint64_t kept = normalised.hi;
+            if (RoundsUp(kept, normalised.lo) && ++kept == 0) {
+                kept = Extended::kIntegerBit;
+                ++biased;
+            }
+            if (normalised.lo != 0) flags.Raise(ExtendedFlags::kInexact);
+            return Extended::FromBits(
+                static_cast<std::uint16_t>((a.Negative() ? Extended::kSignBit : 0) | biased),
+                kept);
+        }
+    }
     // Both significands with 63 bits of room below them; b aligned to a, its lost bits sticky.
     const Wide larger{a.Significand() >> 1, a.Significand() << 63};
     const Wide smaller =
