@@ -124,8 +124,23 @@ Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
         if (a.IsInfinity() || b.IsInfinity()) return Extended::Infinity(negative);
         if (a.IsZero() || b.IsZero()) return Extended::Zero(negative);
     }
-    return RoundToExtended(negative, Scale(a) + Scale(b),
-                           MultiplyWide(a.Significand(), b.Significand()), flags);
+    const Wide product = MultiplyWide(a.Significand(), b.Significand());
+    // Two normals: the product's top bit is bit 127 or 126, so a normal result is rounded here.
+    const int top = static_cast<int>(product.hi >> 63);
+    int biased = a.BiasedExponent() + b.BiasedExponent() - Extended::kBias + top;
+    if (biased >= 1 && biased < Extended::kMaxExponent - 1 &&
+        (a.BiasedExponent() != 0 && b.BiasedExponent() != 0)) {
+        std::uint64_t kept = top ? product.hi : (product.hi << 1) | (product.lo >> 63);
+        const std::uint64_t rest = top ? product.lo : product.lo << 1;
+        if (RoundsUp(kept, rest) && ++kept == 0) {
+            kept = Extended::kIntegerBit;
+            ++biased;
+        }
+        if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
+        return Extended::FromBits(
+            static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | biased), kept);
+    }
+    return RoundToExtended(negative, Scale(a) + Scale(b), product, flags);
 }
 
 namespace {
