@@ -6,6 +6,7 @@
 #include "calculation.h"
 #include "calculation_faults.h"
 #include "conversion_internal.h"
+#include "extended_fast_paths.h"
 #include "quantity.h"
 #include "wide_unsigned.h"
 
@@ -45,12 +46,14 @@ public:
     Term(Extended value, ExtendedFlags& flags) : value_(value), flags_(&flags) {}
     Extended Value() const { return value_; }
 
-    friend Term operator+(Term a, Term b) { return a.With(Add(a.value_, b.value_, *a.flags_)); }
+    friend Term operator+(Term a, Term b) {
+        return a.With(AddInline(a.value_, b.value_, *a.flags_));
+    }
     friend Term operator-(Term a, Term b) {
-        return a.With(Subtract(a.value_, b.value_, *a.flags_));
+        return a.With(SubtractInline(a.value_, b.value_, *a.flags_));
     }
     friend Term operator*(Term a, Term b) {
-        return a.With(Multiply(a.value_, b.value_, *a.flags_));
+        return a.With(MultiplyInline(a.value_, b.value_, *a.flags_));
     }
     friend Term operator/(Term a, Term b) { return a.With(Divide(a.value_, b.value_, *a.flags_)); }
     // The exact constants 2, 3 and 4.

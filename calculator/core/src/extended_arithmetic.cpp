@@ -2,6 +2,7 @@
 // rounded once by RoundToExtended.
 #include "extended_arithmetic.h"
 
+#include "extended_fast_paths.h"
 #include "extended_rounding.h"
 
 namespace orvanta {
@@ -42,8 +43,8 @@ bool SmallerMagnitude(Extended a, Extended b) {
 }  // namespace
 
 Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
-    const bool normal = BothNormal(a, b);
-    if (!normal) [[unlikely]] {
+    if (Extended result; TryAddNormals(a, b, flags, result)) return result;
+    if (!BothNormal(a, b)) [[unlikely]] {
         if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
         NoteDenormals(a, b, flags);
         if (a.IsInfinity() || b.IsInfinity()) {
@@ -54,50 +55,6 @@ Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
     }
     if (SmallerMagnitude(a, b)) std::swap(a, b);
     const int distance = Scale(a) - Scale(b);
-    if (normal && a.Negative() == b.Negative() && distance < 64 &&
-        a.BiasedExponent() < Extended::kMaxExponent - 2) {
-        // Two normals of one sign, the common case, summed in 64 bits: b's bits below a's last
-        // place at the top of `rest`, a carry moving one more bit there.
-        const std::uint64_t aligned = b.Significand() >> distance;
-        std::uint64_t rest = distance == 0 ? 0 : b.Significand() << (64 - distance);
-        std::uint64_t sum = a.Significand() + aligned;
-        int biased = a.BiasedExponent();
-        if (sum < aligned) {
-            rest = (sum << 63) | (rest >> 1) | (rest & 1);
-            sum = (sum >> 1) | Extended::kIntegerBit;
-            ++biased;
-        }
-        if (RoundsUp(sum, rest) && ++sum == 0) {
-            sum = Extended::kIntegerBit;
-            ++biased;
-        }
-        if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
-        return Extended::FromBits(
-            static_cast<std::uint16_t>((a.Negative() ? Extended::kSignBit : 0) | biased), sum);
-    }
-    if (normal && a.Negative() != b.Negative() && distance < 64) {
-        // Two normals of opposite signs: within 128 bits the difference is exact, so it is
-        // normalised and rounded once; a denormal result takes the general path.
-        const Wide smaller = distance == 0 ? Wide{b.Significand(), 0}
-                                           : Wide{b.Significand() >> distance,
-                                                  b.Significand() << (64 - distance)};
-        const Wide difference = Wide{a.Significand(), 0} - smaller;
-        if (IsZero(difference)) return Extended::Zero();  // x − x is +0
-        const int shift = LeadingZeros(difference);
-        int biased = a.BiasedExponent() - shift;
-        if (biased >= 1) {
-            const Wide normalised = ShiftLeft(difference, shift);
-            std::uint64_t kept = normalised.hi;
-            if (RoundsUp(kept, normalised.lo) && ++kept == 0) {
-                kept = Extended::kIntegerBit;
-                ++biased;
-            }
-            if (normalised.lo != 0) flags.Raise(ExtendedFlags::kInexact);
-            return Extended::FromBits(
-                static_cast<std::uint16_t>((a.Negative() ? Extended::kSignBit : 0) | biased),
-                kept);
-        }
-    }
     // Both significands with 63 bits of room below them; b aligned to a, its lost bits sticky.
     const Wide larger{a.Significand() >> 1, a.Significand() << 63};
     const Wide smaller =
@@ -115,6 +72,7 @@ Extended Subtract(Extended a, Extended b, ExtendedFlags& flags) {
 }
 
 Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
+    if (Extended result; TryMultiplyNormals(a, b, flags, result)) return result;
     const bool negative = a.Negative() != b.Negative();
     if (!BothNormal(a, b)) [[unlikely]] {
         if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
@@ -125,21 +83,6 @@ Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
         if (a.IsZero() || b.IsZero()) return Extended::Zero(negative);
     }
     const Wide product = MultiplyWide(a.Significand(), b.Significand());
-    // Two normals: the product's top bit is bit 127 or 126, so a normal result is rounded here.
-    const int top = static_cast<int>(product.hi >> 63);
-    int biased = a.BiasedExponent() + b.BiasedExponent() - Extended::kBias + top;
-    if (biased >= 1 && biased < Extended::kMaxExponent - 1 &&
-        (a.BiasedExponent() != 0 && b.BiasedExponent() != 0)) {
-        std::uint64_t kept = top ? product.hi : (product.hi << 1) | (product.lo >> 63);
-        const std::uint64_t rest = top ? product.lo : product.lo << 1;
-        if (RoundsUp(kept, rest) && ++kept == 0) {
-            kept = Extended::kIntegerBit;
-            ++biased;
-        }
-        if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
-        return Extended::FromBits(
-            static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | biased), kept);
-    }
     return RoundToExtended(negative, Scale(a) + Scale(b), product, flags);
 }
 

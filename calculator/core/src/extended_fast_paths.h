@@ -1,0 +1,107 @@
+// The common case of addition and multiplication, two normal operands and a normal result,
+// inline, so that the formulas, which are made of little else, need no call for it. Add and
+// Multiply begin with the same code, so the x87 differential test holds it too. Each Try…
+// returns false, having raised no flag, for anything else.
+#pragma once
+
+#include <utility>
+
+#include "extended_arithmetic.h"
+#include "extended_rounding.h"
+
+namespace orvanta {
+
+inline bool IsNormal(Extended x) {
+    return x.BiasedExponent() - 1u < Extended::kMaxExponent - 1u &&
+           (x.Significand() & Extended::kIntegerBit);
+}
+
+inline Extended Packed(bool negative, int biased, std::uint64_t significand) {
+    return Extended::FromBits(
+        static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | biased), significand);
+}
+
+inline bool TryAddNormals(Extended a, Extended b, ExtendedFlags& flags, Extended& result) {
+    if (!IsNormal(a) || !IsNormal(b)) return false;
+    if (a.BiasedExponent() < b.BiasedExponent() ||
+        (a.BiasedExponent() == b.BiasedExponent() && a.Significand() < b.Significand()))
+        std::swap(a, b);
+    const int distance = a.BiasedExponent() - b.BiasedExponent();
+    if (distance >= 64 || a.BiasedExponent() >= Extended::kMaxExponent - 2) return false;
+    if (a.Negative() == b.Negative()) {
+        // Summed in 64 bits: b's bits below a's last place at the top of `rest`, a carry moving
+        // one more bit there.
+        const std::uint64_t aligned = b.Significand() >> distance;
+        std::uint64_t rest = distance == 0 ? 0 : b.Significand() << (64 - distance);
+        std::uint64_t sum = a.Significand() + aligned;
+        int biased = a.BiasedExponent();
+        if (sum < aligned) {
+            rest = (sum << 63) | (rest >> 1) | (rest & 1);
+            sum = (sum >> 1) | Extended::kIntegerBit;
+            ++biased;
+        }
+        if (RoundsUp(sum, rest) && ++sum == 0) {
+            sum = Extended::kIntegerBit;
+            ++biased;
+        }
+        if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
+        result = Packed(a.Negative(), biased, sum);
+        return true;
+    }
+    // Opposite signs: within 128 bits the difference is exact, so it is normalised and rounded
+    // once; a denormal result is left to Add.
+    const Wide smaller = distance == 0 ? Wide{b.Significand(), 0}
+                                       : Wide{b.Significand() >> distance,
+                                              b.Significand() << (64 - distance)};
+    const Wide difference = Wide{a.Significand(), 0} - smaller;
+    if (IsZero(difference)) {
+        result = Extended::Zero();  // x − x is +0
+        return true;
+    }
+    const int shift = LeadingZeros(difference);
+    int biased = a.BiasedExponent() - shift;
+    if (biased < 1) return false;
+    const Wide normalised = ShiftLeft(difference, shift);
+    std::uint64_t kept = normalised.hi;
+    if (RoundsUp(kept, normalised.lo) && ++kept == 0) {
+        kept = Extended::kIntegerBit;
+        ++biased;
+    }
+    if (normalised.lo != 0) flags.Raise(ExtendedFlags::kInexact);
+    result = Packed(a.Negative(), biased, kept);
+    return true;
+}
+
+inline bool TryMultiplyNormals(Extended a, Extended b, ExtendedFlags& flags, Extended& result) {
+    if (!IsNormal(a) || !IsNormal(b)) return false;
+    const Wide product = MultiplyWide(a.Significand(), b.Significand());
+    // The product's top bit is bit 127 or 126.
+    const int top = static_cast<int>(product.hi >> 63);
+    int biased = a.BiasedExponent() + b.BiasedExponent() - Extended::kBias + top;
+    if (biased < 1 || biased >= Extended::kMaxExponent - 1) return false;
+    std::uint64_t kept = top ? product.hi : (product.hi << 1) | (product.lo >> 63);
+    const std::uint64_t rest = top ? product.lo : product.lo << 1;
+    if (RoundsUp(kept, rest) && ++kept == 0) {
+        kept = Extended::kIntegerBit;
+        ++biased;
+    }
+    if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
+    result = Packed(a.Negative() != b.Negative(), biased, kept);
+    return true;
+}
+
+// Add, Subtract and Multiply with their common case inline.
+inline Extended AddInline(Extended a, Extended b, ExtendedFlags& flags) {
+    Extended result;
+    return TryAddNormals(a, b, flags, result) ? result : Add(a, b, flags);
+}
+inline Extended SubtractInline(Extended a, Extended b, ExtendedFlags& flags) {
+    Extended result;  // normal operands: Subtract is Add of the negation
+    return TryAddNormals(a, Negate(b), flags, result) ? result : Subtract(a, b, flags);
+}
+inline Extended MultiplyInline(Extended a, Extended b, ExtendedFlags& flags) {
+    Extended result;
+    return TryMultiplyNormals(a, b, flags, result) ? result : Multiply(a, b, flags);
+}
+
+}  // namespace orvanta
