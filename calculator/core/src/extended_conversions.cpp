@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "extended_arithmetic.h"
+#include "extended_fast_paths.h"
 #include "extended_rounding.h"
 
 namespace orvanta {
@@ -46,18 +47,7 @@ Extended FromDoubleBitsUnusual(std::uint64_t bits, ExtendedFlags& flags) {
 
 std::uint64_t ToDoubleBits(Extended x, ExtendedFlags& flags) {
     const std::uint64_t sign = x.Negative() ? kDoubleSignBit : 0;
-    // A normal value well inside the double's range, what every store of a formula holds:
-    // its top 53 bits rounded by the 11 below them.
-    if (const int biased = x.BiasedExponent() - Extended::kBias + kDoubleBias;
-        (x.Significand() & Extended::kIntegerBit) && biased >= 1 && biased < 0x7FE) {
-        std::uint64_t kept = x.Significand() >> 11;
-        const std::uint64_t rest = x.Significand() << 53;
-        if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
-        // A carry out of 53 bits makes 2^53, whose fraction is 0 with the exponent one higher.
-        kept += RoundsUp(kept, rest);
-        return sign | ((static_cast<std::uint64_t>(biased) << kDoubleFractionBits) + kept -
-                       (std::uint64_t{1} << kDoubleFractionBits));
-    }
+    if (std::uint64_t bits; TryToDoubleBits(x, flags, bits)) return bits;
     if (x.IsUnsupported()) {
         flags.Raise(ExtendedFlags::kInvalid);
         return kDoubleDefaultNaN;

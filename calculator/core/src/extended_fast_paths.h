@@ -1,9 +1,10 @@
-// The common case of addition and multiplication, two normal operands and a normal result,
-// inline, so that the formulas, which are made of little else, need no call for it. Add and
-// Multiply begin with the same code, so the x87 differential test holds it too. Each Try…
-// returns false, having raised no flag, for anything else.
+// The common case of addition, multiplication and the store to a double, normal operands and a
+// normal result, inline, so that the formulas, which are made of little else, need no call for
+// it. Add, Multiply and ToDoubleBits begin with the same code, so the x87 differential test holds
+// it too. Each Try… returns false, having raised no flag, for anything else.
 #pragma once
 
+#include <bit>
 #include <utility>
 
 #include "extended_arithmetic.h"
@@ -90,7 +91,23 @@ inline bool TryMultiplyNormals(Extended a, Extended b, ExtendedFlags& flags, Ext
     return true;
 }
 
-// Add, Subtract and Multiply with their common case inline.
+// A normal value well inside the double's range: its top 53 bits rounded by the 11 below them.
+inline bool TryToDoubleBits(Extended x, ExtendedFlags& flags, std::uint64_t& bits) {
+    constexpr int kFractionBits = 52;
+    const int biased = x.BiasedExponent() - Extended::kBias + 1023;
+    if (!(x.Significand() & Extended::kIntegerBit) || biased < 1 || biased >= 0x7FE) return false;
+    std::uint64_t kept = x.Significand() >> 11;
+    const std::uint64_t rest = x.Significand() << 53;
+    if (rest != 0) flags.Raise(ExtendedFlags::kInexact);
+    // A carry out of 53 bits makes 2^53, whose fraction is 0 with the exponent one higher.
+    kept += RoundsUp(kept, rest);
+    bits = (x.Negative() ? std::uint64_t{1} << 63 : 0) |
+           ((static_cast<std::uint64_t>(biased) << kFractionBits) + kept -
+            (std::uint64_t{1} << kFractionBits));
+    return true;
+}
+
+// Add, Subtract, Multiply and ToDouble with their common case inline.
 inline Extended AddInline(Extended a, Extended b, ExtendedFlags& flags) {
     Extended result;
     return TryAddNormals(a, b, flags, result) ? result : Add(a, b, flags);
@@ -102,6 +119,10 @@ inline Extended SubtractInline(Extended a, Extended b, ExtendedFlags& flags) {
 inline Extended MultiplyInline(Extended a, Extended b, ExtendedFlags& flags) {
     Extended result;
     return TryMultiplyNormals(a, b, flags, result) ? result : Multiply(a, b, flags);
+}
+inline double ToDoubleInline(Extended x, ExtendedFlags& flags) {
+    std::uint64_t bits;
+    return TryToDoubleBits(x, flags, bits) ? std::bit_cast<double>(bits) : ToDouble(x, flags);
 }
 
 }  // namespace orvanta
