@@ -61,7 +61,7 @@ public:
     friend Term operator*(Term a, std::uint64_t k) { return a * a.With(FromUint64(k)); }
     friend Term operator/(Term a, std::uint64_t k) {
         if (k == 2 || k == 3)
-            return a.With(Divide(a.value_, k == 2 ? kByTwo : kByThree, *a.flags_));
+            return a.With(DivideInline(a.value_, k == 2 ? kByTwo : kByThree, *a.flags_));
         return a / a.With(FromUint64(k));
     }
     friend Term Sqrt(Term a) { return a.With(SquareRoot(a.value_, *a.flags_)); }

@@ -170,6 +170,7 @@ Extended Divide(Extended a, const PreparedDivisor& b, ExtendedFlags& flags) {
                 a.Significand());
         }
     }
+    if (Extended result; TryDividePrepared(a, b, flags, result)) return result;
     return DivideWith(a, b.value, flags, [&b](Wide n, std::uint64_t d, std::uint64_t& remainder) {
         return DivideWide(n, d, b.reciprocal, remainder);
     });

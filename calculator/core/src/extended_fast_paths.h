@@ -1,6 +1,7 @@
-// The common case of addition, multiplication and the store to a double, normal operands and a
+// The common case of addition, multiplication, division by a prepared divisor and the store to a
+// double, normal operands and a
 // normal result, inline, so that the formulas, which are made of little else, need no call for
-// it. Add, Multiply and ToDoubleBits begin with the same code, so the x87 differential test holds
+// it. Add, Multiply, Divide and ToDoubleBits begin with the same code, so the x87 differential test holds
 // it too. Each Try… returns false, having raised no flag, for anything else.
 #pragma once
 
@@ -91,6 +92,36 @@ inline bool TryMultiplyNormals(Extended a, Extended b, ExtendedFlags& flags, Ext
     return true;
 }
 
+// a / b for a b with its reciprocal: the quotient's 64 bits, the next bit and the remainder.
+inline bool TryDividePrepared(Extended a, const PreparedDivisor& b, ExtendedFlags& flags,
+                              Extended& result) {
+    if (!IsNormal(a) || !IsNormal(b.value)) return false;
+    const std::uint64_t n = a.Significand(), d = b.value.Significand();
+    int biased = a.BiasedExponent() - b.value.BiasedExponent() + Extended::kBias;
+    std::uint64_t kept, remainder;
+    bool half;
+    if (n >= d) {
+        // n / d in [1, 2): 1, then the 64 fraction bits of (n − d) / d.
+        const std::uint64_t fraction = DivideWide(Wide{n - d, 0}, d, b.reciprocal, remainder);
+        kept = Extended::kIntegerBit | (fraction >> 1);
+        half = (fraction & 1) != 0;
+    } else {
+        // n / d in (1/2, 1): 64 bits, then one more from the remainder.
+        kept = DivideWide(Wide{n, 0}, d, b.reciprocal, remainder);
+        half = remainder >= d - remainder;
+        remainder = half ? remainder - (d - remainder) : remainder << 1;
+        --biased;
+    }
+    if (biased < 1 || biased >= Extended::kMaxExponent - 1) return false;
+    if (half || remainder != 0) flags.Raise(ExtendedFlags::kInexact);
+    kept += half && (remainder != 0 || (kept & 1));
+    // A carry out of 64 bits leaves 0: the significand 2^63 one exponent higher.
+    result = kept == 0 ? Packed(a.Negative() != b.value.Negative(), biased + 1,
+                                Extended::kIntegerBit)
+                       : Packed(a.Negative() != b.value.Negative(), biased, kept);
+    return true;
+}
+
 // A normal value well inside the double's range: its top 53 bits rounded by the 11 below them.
 inline bool TryToDoubleBits(Extended x, ExtendedFlags& flags, std::uint64_t& bits) {
     constexpr int kFractionBits = 52;
@@ -107,7 +138,8 @@ inline bool TryToDoubleBits(Extended x, ExtendedFlags& flags, std::uint64_t& bit
     return true;
 }
 
-// Add, Subtract, Multiply and ToDouble with their common case inline.
+// Add, Subtract, Multiply, Divide by a prepared divisor and ToDouble with their common case
+// inline.
 inline Extended AddInline(Extended a, Extended b, ExtendedFlags& flags) {
     Extended result;
     return TryAddNormals(a, b, flags, result) ? result : Add(a, b, flags);
@@ -119,6 +151,10 @@ inline Extended SubtractInline(Extended a, Extended b, ExtendedFlags& flags) {
 inline Extended MultiplyInline(Extended a, Extended b, ExtendedFlags& flags) {
     Extended result;
     return TryMultiplyNormals(a, b, flags, result) ? result : Multiply(a, b, flags);
+}
+inline Extended DivideInline(Extended a, const PreparedDivisor& b, ExtendedFlags& flags) {
+    Extended result;
+    return TryDividePrepared(a, b, flags, result) ? result : Divide(a, b, flags);
 }
 inline double ToDoubleInline(Extended x, ExtendedFlags& flags) {
     std::uint64_t bits;
