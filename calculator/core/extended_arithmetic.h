@@ -48,8 +48,19 @@ constexpr Extended FromInt64(std::int64_t n) {
 
 // A double widened, always exactly (FLD): a denormal raises kDenormal, a signalling NaN comes
 // back quieted with kInvalid.
-Extended FromDoubleBits(std::uint64_t bits, ExtendedFlags& flags);
-Extended FromDouble(double value, ExtendedFlags& flags);
+Extended FromDoubleBitsUnusual(std::uint64_t bits, ExtendedFlags& flags);  // not normal
+inline Extended FromDoubleBits(std::uint64_t bits, ExtendedFlags& flags) {
+    // A normal double, what the formulas widen all the time, here where it can be inlined.
+    const unsigned exponent = static_cast<unsigned>(bits >> 52) & 0x7FF;
+    if (exponent - 1 >= 0x7FE) return FromDoubleBitsUnusual(bits, flags);
+    const std::uint16_t sign = (bits >> 63) != 0 ? Extended::kSignBit : 0;
+    return Extended::FromBits(
+        static_cast<std::uint16_t>(sign | (exponent - 1023 + Extended::kBias)),
+        Extended::kIntegerBit | ((bits & ((std::uint64_t{1} << 52) - 1)) << 11));
+}
+inline Extended FromDouble(double value, ExtendedFlags& flags) {
+    return FromDoubleBits(std::bit_cast<std::uint64_t>(value), flags);
+}
 
 // Stored as a double (FST): rounded to 53 bits, to nearest even; beyond the double range it is
 // infinity with kOverflow, tiny after rounding it becomes subnormal or zero (with kUnderflow when

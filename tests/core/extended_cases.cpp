@@ -232,6 +232,14 @@ Case CaseGenerator::Pair(Operation operation) {
             const long long eb =
                 operation == Operation::kMultiply ? target - ea + kBias : ea - target + kBias;
             c.b = Finite(Clamped(eb));
+            if (operation == Operation::kDividePrepared && OneIn(4)) {
+                // The formulas' divisors: a power of two (a half) or 3 × 2^k, often 2 or 3 itself.
+                const std::uint64_t s = OneIn(2) ? kTop : kTop | (kTop >> 1);
+                c.b = Extended::FromBits(
+                    static_cast<std::uint16_t>((c.b.SignExponent() & Extended::kSignBit) |
+                                               (OneIn(2) ? kBias + 1 : c.b.BiasedExponent())),
+                    s);
+            }
             break;
         }
         default: break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "extended_arithmetic.h"
+#include "extended_fast_paths.h"
 
 namespace orvanta {
 
@@ -19,7 +20,7 @@ inline void CheckFaults(ExtendedFlags flags) {
 // Rounds to a double, as every stored value is; a fault so far (a finite value beyond the double
 // range among them) raises.
 inline double Store(Extended value, ExtendedFlags& flags) {
-    const double stored = ToDouble(value, flags);
+    const double stored = ToDoubleInline(value, flags);
     CheckFaults(flags);
     return stored;
 }

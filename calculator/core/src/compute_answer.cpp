@@ -6,7 +6,9 @@
 #include "calculation.h"
 #include "calculation_faults.h"
 #include "conversion_internal.h"
+#include "extended_fast_paths.h"
 #include "quantity.h"
+#include "wide_unsigned.h"
 
 namespace orvanta {
 
@@ -17,6 +19,12 @@ constexpr double kPiExact = std::bit_cast<double>(0x400921FB54442D18ULL);       
 // √2/3 as the 19-digit decimal 0.4714045207910316829 rounded to extended.
 constexpr Extended kOctahedronFactor = Extended::FromBits(0x3FFD, 0xF15BEEEFF7D330AF);
 constexpr int kAnswerWidth = 40;
+// The formulas' divisors 2 and 3 with their reciprocals (as Prepare makes them): dividing then
+// multiplies instead of using the processor's slow 128-bit division.
+constexpr PreparedDivisor PreparedConstant(std::uint64_t k) {
+    return {FromUint64(k), ReciprocalOf(FromUint64(k).Significand())};
+}
+constexpr PreparedDivisor kByTwo = PreparedConstant(2), kByThree = PreparedConstant(3);
 
 // The fields (bit 0: Edit1 … bit 3: Edit4) that the formula of each quantity and figure code
 // reads; a code without a formula reads none.
@@ -38,18 +46,24 @@ public:
     Term(Extended value, ExtendedFlags& flags) : value_(value), flags_(&flags) {}
     Extended Value() const { return value_; }
 
-    friend Term operator+(Term a, Term b) { return a.With(Add(a.value_, b.value_, *a.flags_)); }
+    friend Term operator+(Term a, Term b) {
+        return a.With(AddInline(a.value_, b.value_, *a.flags_));
+    }
     friend Term operator-(Term a, Term b) {
-        return a.With(Subtract(a.value_, b.value_, *a.flags_));
+        return a.With(SubtractInline(a.value_, b.value_, *a.flags_));
     }
     friend Term operator*(Term a, Term b) {
-        return a.With(Multiply(a.value_, b.value_, *a.flags_));
+        return a.With(MultiplyInline(a.value_, b.value_, *a.flags_));
     }
     friend Term operator/(Term a, Term b) { return a.With(Divide(a.value_, b.value_, *a.flags_)); }
     // The exact constants 2, 3 and 4.
     friend Term operator*(std::uint64_t k, Term b) { return b.With(FromUint64(k)) * b; }
     friend Term operator*(Term a, std::uint64_t k) { return a * a.With(FromUint64(k)); }
-    friend Term operator/(Term a, std::uint64_t k) { return a / a.With(FromUint64(k)); }
+    friend Term operator/(Term a, std::uint64_t k) {
+        if (k == 2 || k == 3)
+            return a.With(DivideInline(a.value_, k == 2 ? kByTwo : kByThree, *a.flags_));
+        return a / a.With(FromUint64(k));
+    }
     friend Term Sqrt(Term a) { return a.With(SquareRoot(a.value_, *a.flags_)); }
 
 private:
@@ -75,10 +89,11 @@ struct Fields {
 };
 
 // Heron's formula: s stored, then the area under the root with that stored s, stored.
+// Each double is widened once: widening is exact, so the terms are the same.
 double HeronArea(Press& p, const Fields& f) {
-    const double s = p.Store(((p.L(f.x1) + p.L(f.x2)) + p.L(f.x3)) / 2);
-    return p.Store(
-        Sqrt((((p.L(s) - p.L(f.x1)) * p.L(s)) * (p.L(s) - p.L(f.x2))) * (p.L(s) - p.L(f.x3))));
+    const Term a = p.L(f.x1), b = p.L(f.x2), c = p.L(f.x3);
+    const Term s = p.L(p.Store(((a + b) + c) / 2));
+    return p.Store(Sqrt((((s - a) * s) * (s - b)) * (s - c)));
 }
 
 std::optional<double> Perimeter(Press& p, unsigned code, const Fields& f, double pi) {

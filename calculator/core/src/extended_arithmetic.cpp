@@ -2,6 +2,7 @@
 // rounded once by RoundToExtended.
 #include "extended_arithmetic.h"
 
+#include "extended_fast_paths.h"
 #include "extended_rounding.h"
 
 namespace orvanta {
@@ -42,6 +43,7 @@ bool SmallerMagnitude(Extended a, Extended b) {
 }  // namespace
 
 Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
+    if (Extended result; TryAddNormals(a, b, flags, result)) return result;
     if (!BothNormal(a, b)) [[unlikely]] {
         if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
         NoteDenormals(a, b, flags);
@@ -52,10 +54,11 @@ Extended Add(Extended a, Extended b, ExtendedFlags& flags) {
         }
     }
     if (SmallerMagnitude(a, b)) std::swap(a, b);
+    const int distance = Scale(a) - Scale(b);
     // Both significands with 63 bits of room below them; b aligned to a, its lost bits sticky.
     const Wide larger{a.Significand() >> 1, a.Significand() << 63};
     const Wide smaller =
-        ShiftRightSticky(Wide{b.Significand() >> 1, b.Significand() << 63}, Scale(a) - Scale(b));
+        ShiftRightSticky(Wide{b.Significand() >> 1, b.Significand() << 63}, distance);
     const bool subtract = a.Negative() != b.Negative();
     const Wide sum = subtract ? larger - smaller : larger + smaller;
     if (IsZero(sum)) return Extended::Zero(!subtract && a.Negative());  // x − x is +0
@@ -69,6 +72,7 @@ Extended Subtract(Extended a, Extended b, ExtendedFlags& flags) {
 }
 
 Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
+    if (Extended result; TryMultiplyNormals(a, b, flags, result)) return result;
     const bool negative = a.Negative() != b.Negative();
     if (!BothNormal(a, b)) [[unlikely]] {
         if (IsSpecialOperand(a) || IsSpecialOperand(b)) return SpecialOperandResult(a, b, flags);
@@ -78,8 +82,8 @@ Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
         if (a.IsInfinity() || b.IsInfinity()) return Extended::Infinity(negative);
         if (a.IsZero() || b.IsZero()) return Extended::Zero(negative);
     }
-    return RoundToExtended(negative, Scale(a) + Scale(b),
-                           MultiplyWide(a.Significand(), b.Significand()), flags);
+    const Wide product = MultiplyWide(a.Significand(), b.Significand());
+    return RoundToExtended(negative, Scale(a) + Scale(b), product, flags);
 }
 
 namespace {
@@ -120,6 +124,21 @@ Extended DivideWith(Extended a, Extended b, ExtendedFlags& flags, DivideSignific
         quotient = {q >> 63, (q << 1) | nextBit};
     }
     const int scale = n.scale - d.scale - (n.significand >= d.significand ? 64 : 65);
+    // A normal quotient is rounded here at once: its 64 bits, the next bit and the remainder.
+    const std::uint64_t kept = (quotient.hi << 63) | (quotient.lo >> 1);
+    const bool half = (quotient.lo & 1) != 0;
+    const bool exact = !half && remainder == 0;
+    const int biased = scale + 64 + Extended::kBias;
+    if (biased >= 1 && biased < Extended::kMaxExponent - 1) {
+        const bool up = half && (remainder != 0 || (kept & 1));
+        if (!exact) flags.Raise(ExtendedFlags::kInexact);
+        const std::uint64_t rounded = kept + up;
+        // A carry out of 64 bits leaves 2^64: the significand 2^63 one exponent higher.
+        const int carry = rounded == 0 ? 1 : 0;
+        return Extended::FromBits(
+            static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | (biased + carry)),
+            carry ? Extended::kIntegerBit : rounded);
+    }
     Wide withSticky = ShiftLeft(quotient, 1);
     withSticky.lo |= remainder != 0;
     return RoundToExtended(negative, scale - 1, withSticky, flags);
@@ -140,6 +159,18 @@ PreparedDivisor Prepare(Extended divisor) {
 
 Extended Divide(Extended a, const PreparedDivisor& b, ExtendedFlags& flags) {
     if (!(b.value.Significand() & Extended::kIntegerBit)) return Divide(a, b.value, flags);
+    // By a power of two (the formulas' halves), a quotient that stays normal only moves the
+    // exponent: exact, without flags.
+    if (b.value.Significand() == Extended::kIntegerBit && BothNormal(a, b.value)) {
+        const int biased = a.BiasedExponent() - (b.value.BiasedExponent() - Extended::kBias);
+        if (biased >= 1 && biased < Extended::kMaxExponent) {
+            const bool negative = a.Negative() != b.value.Negative();
+            return Extended::FromBits(
+                static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | biased),
+                a.Significand());
+        }
+    }
+    if (Extended result; TryDividePrepared(a, b, flags, result)) return result;
     return DivideWith(a, b.value, flags, [&b](Wide n, std::uint64_t d, std::uint64_t& remainder) {
         return DivideWide(n, d, b.reciprocal, remainder);
     });

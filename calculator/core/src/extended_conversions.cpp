@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "extended_arithmetic.h"
+#include "extended_fast_paths.h"
 #include "extended_rounding.h"
 
 namespace orvanta {
@@ -18,7 +19,7 @@ constexpr std::uint64_t kDoubleInfinity = std::uint64_t{0x7FF} << kDoubleFractio
 constexpr std::uint64_t kDoubleDefaultNaN = 0xFFF8000000000000;
 }  // namespace
 
-Extended FromDoubleBits(std::uint64_t bits, ExtendedFlags& flags) {
+Extended FromDoubleBitsUnusual(std::uint64_t bits, ExtendedFlags& flags) {
     const std::uint16_t sign = (bits & kDoubleSignBit) ? Extended::kSignBit : 0;
     const int exponent = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
     const std::uint64_t fraction = bits & kDoubleFraction;
@@ -44,12 +45,9 @@ Extended FromDoubleBits(std::uint64_t bits, ExtendedFlags& flags) {
         Extended::kIntegerBit | (fraction << 11));
 }
 
-Extended FromDouble(double value, ExtendedFlags& flags) {
-    return FromDoubleBits(std::bit_cast<std::uint64_t>(value), flags);
-}
-
 std::uint64_t ToDoubleBits(Extended x, ExtendedFlags& flags) {
     const std::uint64_t sign = x.Negative() ? kDoubleSignBit : 0;
+    if (std::uint64_t bits; TryToDoubleBits(x, flags, bits)) return bits;
     if (x.IsUnsupported()) {
         flags.Raise(ExtendedFlags::kInvalid);
         return kDoubleDefaultNaN;

@@ -2,6 +2,7 @@
 #include "calculation.h"
 #include "calculation_faults.h"
 #include "conversion_internal.h"
+#include "extended_fast_paths.h"
 #include "power_of_ten_tables.inc"
 
 namespace orvanta {
@@ -18,7 +19,7 @@ Extended ScaleUp(Extended x, unsigned k, ExtendedFlags& flags) {
 }
 
 Extended ScaleDown(Extended x, unsigned k, ExtendedFlags& flags) {
-    x = Divide(x, kPowersP1[k % 32], flags);
+    x = DivideInline(x, kPowersP1[k % 32], flags);
     if (const unsigned j = (k / 32) % 16; j != 0) x = Divide(x, kPowersP2[j], flags);
     if (const unsigned m = k / 512; m != 0) x = Divide(x, kPowersP3[m], flags);
     return x;

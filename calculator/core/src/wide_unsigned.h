@@ -22,7 +22,7 @@ inline bool IsZero(Wide x) { return (x.hi | x.lo) == 0; }
 
 inline bool operator<(Wide a, Wide b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
-inline Wide operator+(Wide a, Wide b) {
+constexpr Wide operator+(Wide a, Wide b) {
     const std::uint64_t lo = a.lo + b.lo;
     return {a.hi + b.hi + (lo < a.lo), lo};
 }
@@ -59,7 +59,7 @@ inline Wide ShiftRightSticky(Wide x, int n) {
     return shifted;
 }
 
-inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+constexpr Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 #ifdef ORVANTA_HAS_INT128
     const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
@@ -73,7 +73,7 @@ inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 }
 
 // n / d and its remainder, for a d with its top bit set and n.hi < d (so the quotient fits).
-inline std::uint64_t DivideWide(Wide n, std::uint64_t d, std::uint64_t& remainder) {
+constexpr std::uint64_t DivideWide(Wide n, std::uint64_t d, std::uint64_t& remainder) {
 #ifdef ORVANTA_HAS_INT128
     const unsigned __int128 wide = (static_cast<unsigned __int128>(n.hi) << 64) | n.lo;
     const auto q = static_cast<std::uint64_t>(wide / d);
@@ -106,8 +106,8 @@ inline std::uint64_t DivideWide(Wide n, std::uint64_t d, std::uint64_t& remainde
 
 // What dividing by d with multiplications needs (for a d with its top bit set): the reciprocal
 // ⌊(2^128 − 1) / d⌋ − 2^64 (Möller and Granlund, "Improved division by invariant integers").
-inline std::uint64_t ReciprocalOf(std::uint64_t d) {
-    std::uint64_t remainder;
+constexpr std::uint64_t ReciprocalOf(std::uint64_t d) {
+    std::uint64_t remainder = 0;
     return DivideWide({~d, ~std::uint64_t{0}}, d, remainder);
 }
 
