@@ -3,6 +3,7 @@
 // by the model, so none of them lives here.
 #pragma once
 
+#include "accessible_window.h"
 #include "control_model.h"
 #include "figure.h"
 #include "main_form_logic.h"
@@ -24,16 +25,19 @@ struct MainFormModelHolder {
     ControlModel controlModel;
 };
 
-class TOrvanta : public QWidget, private MainFormModelHolder, public MainFormLogic {
+class TOrvanta : public QWidget,
+                 private MainFormModelHolder,
+                 public MainFormLogic,
+                 public AccessibleWindow {
     Q_OBJECT
 
 public:
     explicit TOrvanta(QWidget* parent = nullptr);
     ~TOrvanta() override;
 
-    const ControlModel& Model() const { return controlModel; }
-    QWidget* Control(ControlId id) const { return controls_[Index(id)]; }
-    std::optional<ControlId> ControlOf(const QObject* widget) const;
+    const ControlModel& Model() const override { return controlModel; }
+    QWidget* Control(ControlId id) const override { return controls_[Index(id)]; }
+    std::optional<ControlId> ControlOf(const QObject* widget) const override;
 
     QGroupBox* c = nullptr;
     QRadioButton *r1 = nullptr, *r2 = nullptr, *r3 = nullptr, *r4 = nullptr, *r5 = nullptr,

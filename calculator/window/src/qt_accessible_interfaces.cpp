@@ -1,7 +1,7 @@
 #include "qt_accessible_interfaces.h"
 
-#include "Unit1.h"
 #include "accessible_names.h"
+#include "accessible_window.h"
 #include "qt_frame.h"
 #include "qt_label.h"
 #include "qt_radio_button.h"
@@ -13,12 +13,15 @@ namespace {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
-TOrvanta* WindowOf(const QWidget* widget) { return qobject_cast<TOrvanta*>(widget->window()); }
+// The main window that `widget` belongs to (or is), if it is one.
+const AccessibleWindow* WindowOf(const QWidget* widget) {
+    return dynamic_cast<const AccessibleWindow*>(widget->window());
+}
 
 std::optional<ControlId> IdOf(const QWidget* widget) {
-    const TOrvanta* window = WindowOf(widget);
+    const AccessibleWindow* window = WindowOf(widget);
     if (!window) return std::nullopt;
-    if (widget == window) return ControlId::Orvanta;
+    if (widget == widget->window()) return ControlId::Orvanta;
     return window->ControlOf(widget);
 }
 
@@ -57,7 +60,7 @@ public:
 private:
     QList<QWidget*> Members() const {
         QList<QWidget*> members;
-        const TOrvanta* window = WindowOf(widget());
+        const AccessibleWindow* window = WindowOf(widget());
         const std::optional<ControlId> self = IdOf(widget());
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
@@ -122,7 +125,7 @@ public:
 private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
     QWidget* Frame() const {
-        const TOrvanta* window = WindowOf(widget());
+        const AccessibleWindow* window = WindowOf(widget());
         const std::optional<ControlId> id = IdOf(widget());
         if (!window || !id) return nullptr;
         const ControlId frame = GroupFrameOf(*id);
@@ -234,7 +237,7 @@ private:
 
 // An image control of the design, whichever kind of picture the program was linked with.
 bool IsImageControl(QWidget* widget) {
-    const auto* window = qobject_cast<TOrvanta*>(widget->parentWidget());
+    const auto* window = dynamic_cast<const AccessibleWindow*>(widget->parentWidget());
     if (!window) return false;
     for (const ControlDefinition& control : MainFormControls())
         if (control.kind == ControlKind::Image && window->Control(control.id) == widget)
@@ -247,7 +250,7 @@ QAccessibleInterface* MainWindowInterface(const QString&, QObject* object) {
         return new AccessibleAnnouncement(announcement);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    if (qobject_cast<TOrvanta*>(widget))
+    if (dynamic_cast<AccessibleWindow*>(widget))
         return new AccessibleContainer(widget, QAccessible::Window);
     if (dynamic_cast<CaptionedFrame*>(widget))
         return new AccessibleContainer(widget, QAccessible::Grouping);

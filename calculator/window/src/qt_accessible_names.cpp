@@ -1,7 +1,7 @@
 #include "qt_accessible_names.h"
 
-#include "Unit1.h"
 #include "accessible_names.h"
+#include "accessible_window.h"
 #include "qt_accessible_interfaces.h"
 
 #include <QAccessible>
@@ -15,7 +15,7 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-void DescribeControls(const TOrvanta& window) {
+void DescribeControls(const AccessibleWindow& window) {
     for (const ControlDefinition& control : MainFormControls()) {
         QWidget* widget = window.Control(control.id);
         widget->setAccessibleName(ToQString(AccessibleName(window.Model(), control.id)));
@@ -27,7 +27,7 @@ void DescribeControls(const TOrvanta& window) {
     }
 }
 
-void ReportAccessibleChange(const TOrvanta& window, ControlId id, Property property) {
+void ReportAccessibleChange(const AccessibleWindow& window, ControlId id, Property property) {
     for (ControlId renamed : NamesChangedBy(id, property)) {
         QWidget* widget = window.Control(renamed);
         const QString before = widget->accessibleName();
@@ -41,7 +41,8 @@ void ReportAccessibleChange(const TOrvanta& window, ControlId id, Property prope
     }
 }
 
-void AnnounceAnswer(const TOrvanta& window) {
-    Announce(window.Label8, ToQString(AccessibleName(window.Model(), ControlId::Label5)) + ' ' +
-                                ToQString(AccessibleName(window.Model(), ControlId::Label8)));
+void AnnounceAnswer(const AccessibleWindow& window) {
+    auto* answer = static_cast<QLabel*>(window.Control(ControlId::Label8));
+    Announce(answer, ToQString(AccessibleName(window.Model(), ControlId::Label5)) + ' ' +
+                         ToQString(AccessibleName(window.Model(), ControlId::Label8)));
 }
