@@ -10,8 +10,11 @@
 #   run      that program under qemu-aarch64-static in Xvfb: the end-to-end test of the window
 #            (build/tests/e2e/main_window_e2e_test) and the accessibility end-to-end test, which
 #            computes answers and reads them over AT-SPI; then 2 typed into the radius with
-#            xdotool and «Вычислить» clicked, its window saved to build-deb-arm64/answer.png.
-# Without arguments, all three.
+#            xdotool and «Вычислить» clicked, its window saved to build-deb-arm64/answer.png;
+#   debian-13  the package and run parts again in a Debian 13 root of their own
+#            (tools/in-debian-13.sh with ORVANTA_DEBIAN_13_ROOT=/var/tmp/orvanta-debian-13-arm64,
+#            so arm64's libraries never enter the root the tests use).
+# Without arguments, the first three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$#" -gt 0 ] || set -- tests package run
@@ -33,7 +36,7 @@ arm64_package() {
   local out=build-deb-arm64 src=build-deb-arm64/src/orvanta
   rm -rf "$out"
   mkdir -p "$src"
-  git archive --format=tar HEAD | tar -xf - -C "$src"
+  tar -cf - --exclude='./build*' --exclude=./.git . | tar -xf - -C "$src"
   apt-get build-dep -y -q -a arm64 -Pcross,nocheck "./$src"
   (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=2" \
     dpkg-buildpackage -a arm64 -Pcross,nocheck -us -uc -b)
@@ -68,13 +71,19 @@ SCRIPT
   tools/cross/compute-in-xvfb.sh "$out/orvanta-in-qemu" "$out/answer.png"
 }
 
+debian_13() {
+  ORVANTA_DEBIAN_13_ROOT=${ORVANTA_DEBIAN_13_ARM64_ROOT:-/var/tmp/orvanta-debian-13-arm64} \
+    tools/in-debian-13.sh tools/cross-all.sh package run
+}
+
 for part in "$@"; do
   started=$SECONDS
   case $part in
     tests) cross_tests ;;
     package) arm64_package ;;
     run) arm64_run ;;
-    *) echo "unknown part: $part (tests, package, run)" >&2; exit 2 ;;
+    debian-13) debian_13 ;;
+    *) echo "unknown part: $part (tests, package, run, debian-13)" >&2; exit 2 ;;
   esac
   echo "$part took $((SECONDS - started)) s"
 done
