@@ -14,6 +14,7 @@ namespace {
 
 using namespace extended_values;
 using exact_decimal::WithinHalfUnits;
+using orvanta::Abs;
 using orvanta::Negate;
 
 // 0.1, 1e32 and 1e4932 rounded to the nearest extended.
@@ -148,6 +149,36 @@ TEST(TextToNumber, OneRoundingGivesTheNearest) {
         if (n == 0) continue;
         EXPECT_TRUE(WithinHalfUnits(TextToNumber(text), n, exponent, 1)) << text;
     }
+}
+
+// Plain decimals (a sign, up to 19 digits, a point anywhere) are read by a shorter path than texts
+// with an exponent: both give the nearest extended, bit for bit the same.
+TEST(TextToNumber, PlainDecimalsAreTheNearestAsWithAnExponent) {
+    std::mt19937_64 random(20250611);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        const int point = static_cast<int>(random() % (digits + 2)) - 1;  // -1: none
+        const int sign = static_cast<int>(random() % 3);
+        std::uint64_t n = 0;
+        std::string text = sign == 0 ? "" : sign == 1 ? "-" : "+";
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += random() % 2 ? '.' : ',';
+            const int digit = static_cast<int>(random() % 10);
+            n = n * 10 + static_cast<std::uint64_t>(digit);
+            text += static_cast<char>('0' + digit);
+        }
+        if (point == digits) text += '.';
+        const int exponent = point < 0 || point == digits ? 0 : point - digits;
+        const Extended value = TextToNumber(text);
+        EXPECT_EQ(value, TextToNumber(text + "e0")) << text;
+        EXPECT_EQ(value.Negative(), sign == 1) << text;
+        if (n != 0) EXPECT_TRUE(WithinHalfUnits(Abs(value), n, exponent, 1)) << text;
+    }
+    EXPECT_EQ(TextToNumber("9999999999999999999"), orvanta::FromUint64(9999999999999999999u));
+    EXPECT_EQ(TextToNumber(".9999999999999999999"), TextToNumber(".9999999999999999999e0"));
+    EXPECT_EQ(TextToNumber("99999999999999999999"), TextToNumber("99999999999999999999e0"));
+    EXPECT_EQ(TextToNumber("-."), Negate(Ext(0)));
+    EXPECT_EQ(TextToNumber("-0.000"), Negate(Ext(0)));
 }
 
 TEST(TextToNumber, IntegersBelow2To64AreExact) {

@@ -41,30 +41,16 @@ std::uint64_t ReciprocalRoot(std::uint64_t m) {
 
 constexpr std::uint64_t kLargest = ~std::uint64_t{0};
 
-// r moved by the root's error as the remainder n − r² tells it: (n − r²) / 2r, with 1/r taken
-// from y = 2^95 / √n.
-std::uint64_t Refine(Wide n, std::uint64_t r, std::uint64_t y) {
-    const Wide square = MultiplyWide(r, r);
-    const bool below = !(n < square);
-    const Wide error = below ? n - square : square - n;
-    const Wide step = MultiplyWide((error.hi << 24) | (error.lo >> 40), y);  // error / 2r × 2^-56
-    const std::uint64_t move = (step.hi << 8) | (step.lo >> 56);
-    if (below) return move > kLargest - r ? kLargest : r + move;
-    return r - std::min(move, r);
-}
-
-struct RootAndRemainder {
+// ⌊√n⌋ for 2^126 <= n < 2^128, with whether the rest of the root is zero, below one half or above
+// it (a root is never exactly halfway between two integers).
+struct RootAndRest {
     std::uint64_t root;
-    Wide remainder;
+    bool inexact;
+    bool aboveHalf;
 };
 
-// ⌊√n⌋ and n − ⌊√n⌋² for 2^126 <= n < 2^128: 32 bits from the reciprocal root of the top half,
-// two refinements to within a unit or two, and the last units by the remainder.
-RootAndRemainder RootOf128(Wide n) {
-    const std::uint64_t y = ReciprocalRoot(n.hi);
-    const Wide s = MultiplyWide(n.hi, y);  // √n.hi at 2^63 scale
-    std::uint64_t r = std::min((s.hi << 1) | (s.lo >> 63), std::uint64_t{0xFFFFFFFF}) << 32;
-    r = Refine(n, Refine(n, r, y), y);
+// The exact answer from an estimate within a unit or so: the remainder n − r² decides.
+RootAndRest ExactRoot(Wide n, std::uint64_t r) {
     Wide square = MultiplyWide(r, r);
     while (n < square) {
         square = square - (Wide{r >> 63, r << 1} - Wide{0, 1});  // (r − 1)² = r² − (2r − 1)
@@ -76,7 +62,38 @@ RootAndRemainder RootOf128(Wide n) {
         remainder = remainder - Wide{r >> 63, (r << 1) | 1};
         ++r;
     }
-    return {r, remainder};
+    // The square of r + 1/2 is r² + r + 1/4.
+    return {r, !IsZero(remainder), Wide{0, r} < remainder};
+}
+
+// 32 bits from the reciprocal root of the top half; 64 by a Newton step on the top half alone,
+// whose square needs only a 64-bit product; then one more step on all of n, kept with 64 bits of
+// fraction, which settles the rounding unless the fraction lies near 0 or one half.
+RootAndRest RootOf128(Wide n) {
+    const std::uint64_t y = ReciprocalRoot(n.hi);  // 2^63 / √n.hi, within about 2^-29
+    const std::uint64_t r32 = std::min(((n.hi >> 32) * y) >> 31, std::uint64_t{0xFFFFFFFF});
+    // √n.hi ≈ r32 + (n.hi − r32²) / 2 r32, and 2^32 / 2 r32 ≈ y / 2^32.
+    const std::uint64_t square32 = r32 * r32;
+    const bool below32 = square32 <= n.hi;
+    const Wide step32 = MultiplyWide(below32 ? n.hi - square32 : square32 - n.hi, y);
+    const std::uint64_t move32 = (step32.hi << 32) | (step32.lo >> 32);
+    std::uint64_t r = r32 << 32;
+    r = below32 ? (move32 > kLargest - r ? kLargest : r + move32) : r - std::min(move32, r);
+
+    // Now within a few hundred units: n − r² is below 2^80, and (n − r²) / 2r = (n − r²) y / 2^96.
+    const Wide square = MultiplyWide(r, r);
+    const bool below = !(n < square);
+    const Wide error = below ? n - square : square - n;
+    if (error.hi >> 16) return ExactRoot(n, r);
+    const Wide step = MultiplyWide((error.hi << 48) | (error.lo >> 16), y);  // move × 2^80
+    const std::uint64_t whole = step.hi >> 16, fraction = (step.hi << 48) | (step.lo >> 16);
+    std::uint64_t root = below ? r + whole : r - whole - (fraction != 0);
+    const std::uint64_t rest = below ? fraction : 0 - fraction;
+    // The estimate is within about 2^-20 of √n; a margin of 2^-12 each side of 0 and of one half.
+    constexpr std::uint64_t kMargin = std::uint64_t{1} << 52, kHalf = std::uint64_t{1} << 63;
+    if ((rest - kMargin) < kHalf - 2 * kMargin || (rest - kHalf - kMargin) < kHalf - 2 * kMargin)
+        return {root, true, rest > kHalf};
+    return ExactRoot(n, root + (rest >> 63 && root != kLargest));
 }
 
 }  // namespace
@@ -94,12 +111,13 @@ Extended SquareRoot(Extended a, ExtendedFlags& flags) {
     // significand × 2^k in [2^126, 2^128) with scale − k even, so the root's scale is whole.
     const int k = (scale & 1) ? 63 : 64;
     const Wide n = ShiftLeft(Wide{0, significand}, k);
-    const auto [root, remainder] = RootOf128(n);
-    // Below the root's last bit: above one half when the remainder exceeds the root (the square of
-    // root + 1/2 is root² + root + 1/4), otherwise below it; nothing when the root is exact.
-    std::uint64_t below = 0;
-    if (!IsZero(remainder)) below = Wide{0, root} < remainder ? (std::uint64_t{1} << 63) | 1 : 1;
-    return RoundToExtended(false, (scale - k) / 2 - 64, Wide{root, below}, flags);
+    auto [root, inexact, aboveHalf] = RootOf128(n);
+    // √ of any finite value is normal; rounding up never carries out of 64 bits, since
+    // n <= 2^128 − 2^64 keeps √n below 2^64 − 1/2.
+    if (inexact) flags.Raise(ExtendedFlags::kInexact);
+    root += aboveHalf;
+    return Extended::FromBits(static_cast<std::uint16_t>((scale - k) / 2 + 63 + Extended::kBias),
+                              root);
 }
 
 }  // namespace orvanta

@@ -5,6 +5,8 @@
 
 #include "calculation.h"
 #include "conversion_internal.h"
+#include "extended_fast_paths.h"
+#include "power_of_ten_tables.inc"
 
 namespace orvanta {
 
@@ -66,13 +68,14 @@ std::string FormatNumber(Extended value, int width, int decimals) {
             const int k =
                 static_cast<int>((static_cast<std::int64_t>(BinaryExponent(a)) * 19728) >> 16);
             if (k == 0) break;
-            a = ScalePowerOfTen(a, -k, flags);
+            // Below 10^32 one division by the table's power, as ScalePowerOfTen would do it.
+            a = k < 32 ? DivideInline(a, kPowersP1[k], flags) : ScalePowerOfTen(a, -k, flags);
             exponent10 += k;
         }
     }
 
     // The digit string S0 … S18: a lead digit 0 or 1, then the 18 digits of t.
-    std::int64_t t = RoundToInt64(Multiply(a, kTenTo17, flags), flags);
+    std::int64_t t = RoundToInt64(MultiplyInline(a, kTenTo17, flags), flags);
     char digits[kDigits];
     digits[0] = '0';
     if (t >= kLeadDigitOne) {
