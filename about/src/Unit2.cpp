@@ -8,6 +8,7 @@
 #include "error_report.h"
 #include "fixed_dialog.h"
 #include "lent_application_font.h"
+#include "link_opener.h"
 #include "modal_run.h"
 #include "qt_look.h"
 #include "qt_press_cancel.h"
@@ -73,7 +74,8 @@ void SetTint(QLabel* label, Tint tint, const QPalette& windowPalette) {
 // to open it with (no browser or mail program, not even xdg-open), a box over `window` says so,
 // naming the address, which can be selected and copied from it.
 void OpenLink(QWidget* window, const char* link, const QString& failure) {
-    if (QDesktopServices::openUrl(QUrl(QString::fromUtf8(link)))) return;
+    if (!OpenedBeforeKnowing() || DesktopCanOpenLinks())
+        if (QDesktopServices::openUrl(QUrl(QString::fromUtf8(link)))) return;
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), failure,
                     QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);

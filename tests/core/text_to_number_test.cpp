@@ -172,7 +172,9 @@ TEST(TextToNumber, PlainDecimalsAreTheNearestAsWithAnExponent) {
         const Extended value = TextToNumber(text);
         EXPECT_EQ(value, TextToNumber(text + "e0")) << text;
         EXPECT_EQ(value.Negative(), sign == 1) << text;
-        if (n != 0) EXPECT_TRUE(WithinHalfUnits(Abs(value), n, exponent, 1)) << text;
+        if (n != 0) {
+            EXPECT_TRUE(WithinHalfUnits(Abs(value), n, exponent, 1)) << text;
+        }
     }
     EXPECT_EQ(TextToNumber("9999999999999999999"), orvanta::FromUint64(9999999999999999999u));
     EXPECT_EQ(TextToNumber(".9999999999999999999"), TextToNumber(".9999999999999999999e0"));

@@ -3,17 +3,21 @@
 #include "Unit2.h"
 #include "author.h"
 #include "qt_look.h"
+#include "src/link_opener.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -354,6 +358,48 @@ private slots:
         QVERIFY(interaction.testFlag(Qt::TextSelectableByMouse));
         QCOMPARE(owner, form);
         QVERIFY(stillShown);
+    }
+
+    // Where Qt would look for a program to open links: the folders of PATH, and the program
+    // that DEFAULT_BROWSER or BROWSER names.
+    void desktopCanOpenLinksWhereQtFindsAnOpener_data() {
+        QTest::addColumn<QStringList>(
+            "programs");                       // in the only folder of PATH; "-x": not executable
+        QTest::addColumn<QString>("browser");  // BROWSER's value
+        QTest::addColumn<bool>("canOpen");
+        QTest::newRow("nothing") << QStringList() << QString() << false;
+        QTest::newRow("xdg-open") << QStringList{"xdg-open"} << QString() << true;
+        QTest::newRow("a browser Qt knows") << QStringList{"firefox"} << QString() << true;
+        QTest::newRow("BROWSER names one") << QStringList{"lynx"} << "lynx" << true;
+        QTest::newRow("BROWSER names a missing one") << QStringList() << "lynx" << false;
+        QTest::newRow("another program") << QStringList{"lynx"} << QString() << false;
+        QTest::newRow("xdg-open not executable") << QStringList{"xdg-open-x"} << QString() << false;
+    }
+    void desktopCanOpenLinksWhereQtFindsAnOpener() {
+        QFETCH(QStringList, programs);
+        QFETCH(QString, browser);
+        QFETCH(bool, canOpen);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (QString program : programs) {
+            const bool executable = !program.endsWith(QLatin1String("-x"));
+            if (!executable) program.chop(2);
+            QFile file(QDir(folder.path()).filePath(program));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            file.close();
+            if (executable) file.setPermissions(file.permissions() | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH"), chosen = qgetenv("BROWSER"),
+                         preferred = qgetenv("DEFAULT_BROWSER");
+        qputenv("PATH", folder.path().toLocal8Bit());
+        qputenv("BROWSER", browser.toLocal8Bit());
+        qunsetenv("DEFAULT_BROWSER");
+        const bool found = DesktopCanOpenLinks();
+        qputenv("PATH", path);
+        qputenv("BROWSER", chosen);
+        if (!preferred.isNull()) qputenv("DEFAULT_BROWSER", preferred);
+        QCOMPARE(found, canOpen);
     }
 
     void linkConstantsAreOurOwn() {
