@@ -14,6 +14,9 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdlib>
 #include <exception>
@@ -106,7 +109,16 @@ int main(int, char* argv[]) {
     // still overrides it.
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // In the sanitizer build, what Qt allocates while it starts its platform plugin is left out
+    // of the leak check: it lives for the process, and Qt 6.8's desktop services never free
+    // the D-Bus call they start there. Everything after is checked.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
     QApplication application(argumentCount, arguments);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
     ApplicationTitle();  // derived once, from the executable's file name
     PrepareApplication();
 

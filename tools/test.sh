@@ -61,8 +61,7 @@ if wanted sanitizer; then
     -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF >/dev/null
   cmake --build build-asan
   # Leaks of the libraries under Qt are suppressed by name (each entry says why); ours fail.
-  LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:fast_unwind_on_malloc=0" \
-    run_ctest build-asan
+  LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt" run_ctest build-asan
   step_done "sanitizer build and tests"
 fi
 
