@@ -127,9 +127,9 @@ protected:
     // Starts weston with `backend` (its options) and waits until it serves clients.
     void StartCompositor(const std::vector<std::string>& backend, const std::string& display) {
         ReadyNotice ready(folder_ / "notify");
-        std::vector<std::string> command = {"weston", std::string("--socket=") + kSocket,
-                                            "--width=1024", "--height=768", "--idle-time=0",
-                                            "--modules=systemd-notify.so"};
+        std::vector<std::string> command = {"weston",        std::string("--socket=") + kSocket,
+                                            "--width=1024",  "--height=768",
+                                            "--idle-time=0", "--modules=systemd-notify.so"};
         command.insert(command.end(), backend.begin(), backend.end());
         compositor_ = xwindow::Spawn(command,
                                      {display, "WAYLAND_DISPLAY",
@@ -159,8 +159,12 @@ protected:
     std::unique_ptr<xwindow::VirtualServer> nested_;  // the X display weston's x11 backend uses
 };
 
-// No program to open a link with, in either run: the about window's link shows its box.
-const std::vector<std::string> kNoLinkOpener = {"PATH=/nonexistent", "BROWSER", "DEFAULT_BROWSER"};
+// No program to open a link with, in either run: the about window's link shows its box. And no
+// Qt decorations: every window is frameless and draws its own bar (the report says so from the
+// window's flags), and without them Qt's Wayland platform loads no EGL driver, whose start-up
+// allocation Mesa keeps to the end (the sanitizer build would report it).
+const std::vector<std::string> kPlainDesktop = {"PATH=/nonexistent", "BROWSER", "DEFAULT_BROWSER",
+                                                "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"};
 
 std::vector<std::string> Joined(std::vector<std::string> first,
                                 const std::vector<std::string>& second) {
@@ -171,13 +175,13 @@ std::vector<std::string> Joined(std::vector<std::string> first,
 TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
     ASSERT_NO_FATAL_FAILURE(StartCompositor({"--backend=headless-backend.so"}, "DISPLAY"));
     const fs::path protocol = folder_ / "client.log";
-    EXPECT_EQ(RunProbe(Joined({"DISPLAY", "WAYLAND_DISPLAY=" + std::string(kSocket),
-                               "XDG_RUNTIME_DIR=" + folder_.string(), "QT_QPA_PLATFORM=wayland",
-                               "WAYLAND_DEBUG=1",
-                               "ORVANTA_PROBE_DIR=" + (folder_ / "wayland").string()},
-                              kNoLinkOpener),
-                       protocol.string()),
-              0)
+    EXPECT_EQ(
+        RunProbe(Joined({"DISPLAY", "WAYLAND_DISPLAY=" + std::string(kSocket),
+                         "XDG_RUNTIME_DIR=" + folder_.string(), "QT_QPA_PLATFORM=wayland",
+                         "WAYLAND_DEBUG=1", "ORVANTA_PROBE_DIR=" + (folder_ / "wayland").string()},
+                        kPlainDesktop),
+                 protocol.string()),
+        0)
         << "on Wayland the program did not end with 0 after its window was closed";
 
     auto wayland = Report(folder_ / "wayland");
@@ -218,7 +222,7 @@ TEST_F(WaylandEndToEnd, ShowsItsFixedWindowNativelyAndPaintsAsOnX) {
     xwindow::VirtualServer server;
     EXPECT_EQ(RunProbe(Joined({"DISPLAY=" + server.Name(), "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
                                "ORVANTA_PROBE_DIR=" + (folder_ / "x11").string()},
-                              kNoLinkOpener),
+                              kPlainDesktop),
                        (folder_ / "x11.log").string()),
               0);
     EXPECT_EQ(Report(folder_ / "x11")["platform"], "xcb");
@@ -247,7 +251,7 @@ TEST_F(WaylandEndToEnd, TheTitleBarShowsWhetherItsWindowIsActive) {
                                "XDG_RUNTIME_DIR=" + folder_.string(), "QT_QPA_PLATFORM=wayland",
                                "ORVANTA_PROBE_ACTIVATION=1",
                                "ORVANTA_PROBE_DIR=" + (folder_ / "wayland").string()},
-                              kNoLinkOpener),
+                              kPlainDesktop),
                        (folder_ / "client.log").string()),
               0);
     auto wayland = Report(folder_ / "wayland");
