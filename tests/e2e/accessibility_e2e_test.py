@@ -384,8 +384,9 @@ class AccessibilityEndToEnd(unittest.TestCase):
         self.assertEqual(answer.queryText().getText(0, -1), "62.8000000000")
         self.assertEqual([label.name for label in Node(answer).labelled_by()], ["Ответ:"])
         # Told to a screen reader wherever its focus is: from Qt 6.8 on as an announcement of
-        # the answer, before as a notification under it that is shown.
-        qt = tuple(int(part) for part in os.environ["ORVANTA_QT_VERSION"].split(".")[:2])
+        # the answer, before as a notification under it that is shown (the Qt the program
+        # runs on, as it tells the bus).
+        qt = tuple(int(part) for part in self.app.get_toolkit_version().split(".")[:2])
         if qt >= (6, 8):
             told = self.wait_for_event("the answer announced", lambda e: e.type.startswith(
                 "object:announcement") and e.source == answer)
