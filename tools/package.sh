@@ -6,7 +6,7 @@
 # DEB_BUILD_OPTIONS=parallel=2 tools/package.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --for package
 
 out=build-deb
 src=$out/src/orvanta

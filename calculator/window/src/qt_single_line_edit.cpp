@@ -20,8 +20,8 @@ QString FirstLine(const QString& text) {
 
 namespace {
 
-// Qt names its context menu's actions from 6.x on ("edit-paste"); before, the paste action is
-// known by its text, which Qt translates as QLineEdit's "&Paste" followed by its shortcut.
+// Qt 6.8 names its context menu's paste action "edit-paste"; Qt 6.4 names none, and there the
+// action is known by its text, Qt's translation of QLineEdit's "&Paste" before the shortcut.
 bool IsQtPasteAction(const QAction* action) {
     return action->objectName() == QLatin1String("edit-paste") ||
            action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
