@@ -31,6 +31,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from accessibility_e2e_test import Desktop  # noqa: E402
 
 TIMEOUT = 20.0  # seconds for any one thing Orca is to say
+USER_PAUSE = 0.5  # seconds between two presses of the same key
 ANSWER = "12.5600000000"  # 2 * 3.14 * 2, the answer without its padding
 MEMO = ("Программа предназначена для подсчёта периметра, площади и объёма геометрических фигур. "
         "Программа написана на языке C++ с библиотекой Qt. "
@@ -188,6 +189,9 @@ class OrcaEndToEnd(unittest.TestCase):
 
         for press in ("the answer", "the same answer again"):
             with self.subTest(press):
+                # A user's next press comes later than XTest's: Orca 48 drops an announcement
+                # that follows another of the same program within 0.1 s, as a flood.
+                time.sleep(USER_PAUSE)
                 before = len(self.speech())
                 self.keys("space")
                 line = self.wait_for_speech(ANSWER, before, f"{press} spoken")
