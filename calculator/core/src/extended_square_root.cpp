@@ -18,21 +18,36 @@ constexpr std::uint64_t RootOf(std::uint64_t n) {  // ⌊√n⌋, bit by bit; fo
     return root;
 }
 
-// 2^16 / √x at the middle of x's interval, for x = m / 2^62 in [1, 4) taken by m's top 8 bits.
-constexpr std::array<std::uint16_t, 192> kReciprocalRoots = [] {
-    std::array<std::uint16_t, 192> table{};
-    for (std::uint64_t i = 0; i < table.size(); ++i)
-        table[i] = static_cast<std::uint16_t>(RootOf((std::uint64_t{1} << 39) / (2 * (i + 64) + 1)));
-    return table;
+// 1 / √x at 2^32 scale for x = m / 2^62 in [1, 4), from m's top 9 bits: 384 intervals of width
+// 2^-7, each with the line through its ends lowered by half its gap to the curve at the middle,
+// which keeps within 2^-18 of it. Each line is its start and its drop across the interval.
+struct RootLine {
+    std::uint32_t start, drop;
+};
+
+constexpr std::array<RootLine, 384> kRootLines = [] {
+    // 2^32 / √x, to within two units, at the ends x = (i + 128) / 128 and the middles.
+    const auto end = [](std::uint64_t i) {
+        return 2 * RootOf(((std::uint64_t{1} << 63) / (i + 128)) << 6);
+    };
+    const auto middle = [](std::uint64_t i) {
+        return 2 * RootOf(((std::uint64_t{1} << 63) / (2 * i + 257)) << 7);
+    };
+    std::array<RootLine, 384> lines{};
+    for (std::uint64_t i = 0; i < lines.size(); ++i) {
+        const std::uint64_t halfGap = ((end(i) + end(i + 1)) / 2 - middle(i)) / 2;
+        lines[i] = {static_cast<std::uint32_t>(end(i) - halfGap),
+                    static_cast<std::uint32_t>(end(i) - end(i + 1))};
+    }
+    return lines;
 }();
 
-// About 2^63 / √m for 2^62 <= m < 2^64 (relative error near 2^-29), below 2^32: the table's
-// estimate and two Newton steps y := y (3 − x y²) / 2.
+// About 2^63 / √m for 2^62 <= m < 2^64 (relative error below 2^-30), below 2^32: the line's
+// estimate and one Newton step y := y (3 − x y²) / 2.
 std::uint64_t ReciprocalRoot(std::uint64_t m) {
-    const std::uint64_t y0 = kReciprocalRoots[(m >> 56) - 64];  // 2^16 scale
-    const std::uint64_t x30 = m >> 32;                          // x at 2^30 scale
-    const std::uint64_t u0 = (y0 * y0 * x30) >> 32;             // x y0² at 2^30 scale
-    const std::uint64_t y1 = (y0 * ((std::uint64_t{3} << 30) - u0)) >> 15;  // 2^32 scale
+    const RootLine line = kRootLines[(m >> 55) - 128];
+    const std::uint64_t along = (m >> 23) & 0xFFFFFFFF;  // where m lies in its interval, 2^32 scale
+    const std::uint64_t y1 = line.start - ((line.drop * along) >> 32);  // 2^32 scale
     const Wide t = MultiplyWide((y1 * y1) >> 32, m);
     const std::uint64_t u1 = (t.hi << 32) | (t.lo >> 32);  // x y1² at 2^62 scale
     const Wide y2 = MultiplyWide(y1, (std::uint64_t{3} << 62) - u1);
@@ -70,7 +85,7 @@ RootAndRest ExactRoot(Wide n, std::uint64_t r) {
 // whose square needs only a 64-bit product; then one more step on all of n, kept with 64 bits of
 // fraction, which settles the rounding unless the fraction lies near 0 or one half.
 RootAndRest RootOf128(Wide n) {
-    const std::uint64_t y = ReciprocalRoot(n.hi);  // 2^63 / √n.hi, within about 2^-29
+    const std::uint64_t y = ReciprocalRoot(n.hi);  // 2^63 / √n.hi, within 2^-30
     const std::uint64_t r32 = std::min(((n.hi >> 32) * y) >> 31, std::uint64_t{0xFFFFFFFF});
     // √n.hi ≈ r32 + (n.hi − r32²) / 2 r32, and 2^32 / 2 r32 ≈ y / 2^32.
     const std::uint64_t square32 = r32 * r32;
