@@ -33,6 +33,10 @@ struct PreparedDivisor {
 PreparedDivisor Prepare(Extended divisor);
 Extended Divide(Extended a, const PreparedDivisor& b, ExtendedFlags& flags);
 
+// a × 2^k for k = 1 or 2, a / 2 for k = −1: the formulas' doublings and halvings, bits and flags
+// as Multiply by 2 or 4 and Divide by 2 give them, usually by a change of the exponent alone.
+Extended ScaleByPowerOfTwo(Extended a, int k, ExtendedFlags& flags);
+
 // Exact; no flags.
 constexpr Extended FromUint64(std::uint64_t n) {
     if (n == 0) return Extended::Zero();

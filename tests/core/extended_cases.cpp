@@ -36,6 +36,7 @@ const char* Name(Operation operation) {
         case Operation::kDivide: return "Divide";
         case Operation::kDividePrepared: return "DividePrepared";
         case Operation::kSquareRoot: return "SquareRoot";
+        case Operation::kScaleByPowerOfTwo: return "ScaleByPowerOfTwo";
         case Operation::kFromUint64: return "FromUint64";
         case Operation::kFromInt64: return "FromInt64";
         case Operation::kFromDouble: return "FromDouble";
@@ -266,6 +267,12 @@ Case CaseGenerator::Next(Operation operation) {
                 return {Extended::FromBits(Clamped(exponent), square | kTop), {}};
             }
             return {Operand(), {}};
+        case Operation::kScaleByPowerOfTwo: {
+            // Over 2, times 2 or times 4 (integer is k + 1), and b as the x87 takes it: 2, 2, 4.
+            const std::uint64_t k1 = OneIn(3) ? 0 : 2 + Below(2);
+            const Extended b = orvanta::FromUint64(k1 == 0 ? 2 : std::uint64_t{1} << (k1 - 1));
+            return {Operand(), b, k1};
+        }
         case Operation::kFromUint64:
         case Operation::kFromInt64: return {{}, {}, Bits() >> Below(64)};
         case Operation::kFromDouble: return {{}, {}, DoubleBits()};
@@ -294,6 +301,9 @@ Outcome Soft(Operation operation, const Case& c) {
             out.value = orvanta::Divide(c.a, orvanta::Prepare(c.b), flags);
             break;
         case Operation::kSquareRoot: out.value = orvanta::SquareRoot(c.a, flags); break;
+        case Operation::kScaleByPowerOfTwo:
+            out.value = orvanta::ScaleByPowerOfTwo(c.a, static_cast<int>(c.integer) - 1, flags);
+            break;
         case Operation::kFromUint64: out.value = orvanta::FromUint64(c.integer); break;
         case Operation::kFromInt64:
             out.value = orvanta::FromInt64(static_cast<std::int64_t>(c.integer));

@@ -20,6 +20,7 @@ inline std::uint64_t Digest(extended_cases::Operation operation) {
         case Operation::kDivide: return 0x63937C578ADA0800;
         case Operation::kDividePrepared: return 0x97797E866ECD50BA;
         case Operation::kSquareRoot: return 0xD8599A0182C3C810;
+        case Operation::kScaleByPowerOfTwo: return 0xF0092C6256809D5B;
         case Operation::kFromUint64: return 0x097C31B0D0AEE285;
         case Operation::kFromInt64: return 0xF9F07182FC5B584F;
         case Operation::kFromDouble: return 0xD3A2B792B28D30D6;

@@ -51,6 +51,12 @@ Outcome Run(Operation operation, const Case& c) {
         case Operation::kDivide:
         case Operation::kDividePrepared: X87_BINARY("fdiv %%st(1), %%st"); break;
         case Operation::kSquareRoot: X87_UNARY("fsqrt"); break;
+        case Operation::kScaleByPowerOfTwo:
+            if (c.integer == 0)
+                X87_BINARY("fdiv %%st(1), %%st");
+            else
+                X87_BINARY("fmul %%st(1), %%st");
+            break;
         case Operation::kNegate: X87_UNARY("fchs"); break;
         case Operation::kAbs: X87_UNARY("fabs"); break;
         case Operation::kFromInt64:

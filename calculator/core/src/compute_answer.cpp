@@ -19,12 +19,9 @@ constexpr double kPiExact = std::bit_cast<double>(0x400921FB54442D18ULL);       
 // √2/3 as the 19-digit decimal 0.4714045207910316829 rounded to extended.
 constexpr Extended kOctahedronFactor = Extended::FromBits(0x3FFD, 0xF15BEEEFF7D330AF);
 constexpr int kAnswerWidth = 40;
-// The formulas' divisors 2 and 3 with their reciprocals (as Prepare makes them): dividing then
-// multiplies instead of using the processor's slow 128-bit division.
-constexpr PreparedDivisor PreparedConstant(std::uint64_t k) {
-    return {FromUint64(k), ReciprocalOf(FromUint64(k).Significand())};
-}
-constexpr PreparedDivisor kByTwo = PreparedConstant(2), kByThree = PreparedConstant(3);
+// The formulas' divisor 3 with its reciprocal (as Prepare makes it): dividing then multiplies
+// instead of using the processor's slow 128-bit division.
+constexpr PreparedDivisor kByThree = {FromUint64(3), ReciprocalOf(FromUint64(3).Significand())};
 
 // The fields (bit 0: Edit1 … bit 3: Edit4) that the formula of each quantity and figure code
 // reads; a code without a formula reads none.
@@ -56,12 +53,16 @@ public:
         return a.With(MultiplyInline(a.value_, b.value_, *a.flags_));
     }
     friend Term operator/(Term a, Term b) { return a.With(Divide(a.value_, b.value_, *a.flags_)); }
-    // The exact constants 2, 3 and 4.
-    friend Term operator*(std::uint64_t k, Term b) { return b.With(FromUint64(k)) * b; }
-    friend Term operator*(Term a, std::uint64_t k) { return a * a.With(FromUint64(k)); }
+    // The exact constants 2, 3 and 4: doubling and halving move the exponent alone.
+    friend Term operator*(std::uint64_t k, Term b) { return b * k; }
+    friend Term operator*(Term a, std::uint64_t k) {
+        if (k == 2 || k == 4)
+            return a.With(ScaleByPowerOfTwoInline(a.value_, k == 2 ? 1 : 2, *a.flags_));
+        return a * a.With(FromUint64(k));
+    }
     friend Term operator/(Term a, std::uint64_t k) {
-        if (k == 2 || k == 3)
-            return a.With(DivideInline(a.value_, k == 2 ? kByTwo : kByThree, *a.flags_));
+        if (k == 2) return a.With(ScaleByPowerOfTwoInline(a.value_, -1, *a.flags_));
+        if (k == 3) return a.With(DivideInline(a.value_, kByThree, *a.flags_));
         return a / a.With(FromUint64(k));
     }
     friend Term Sqrt(Term a) { return a.With(SquareRoot(a.value_, *a.flags_)); }

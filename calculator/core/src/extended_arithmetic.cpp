@@ -86,6 +86,15 @@ Extended Multiply(Extended a, Extended b, ExtendedFlags& flags) {
     return RoundToExtended(negative, Scale(a) + Scale(b), product, flags);
 }
 
+Extended ScaleByPowerOfTwo(Extended a, int k, ExtendedFlags& flags) {
+    if (Extended result; TryScaleNormal(a, k, result)) return result;
+    // A half is exact, so a × 1/2 is a / 2 rounded the same way, with the same flags.
+    return Multiply(
+        a,
+        Extended::FromBits(static_cast<std::uint16_t>(Extended::kBias + k), Extended::kIntegerBit),
+        flags);
+}
+
 namespace {
 
 // a / b with the significands' division left to `divide` (n, d, remainder) → quotient, for a d

@@ -1,8 +1,8 @@
 // The common case of addition, multiplication, division by a prepared divisor and the store to a
 // double, normal operands and a
 // normal result, inline, so that the formulas, which are made of little else, need no call for
-// it. Add, Multiply, Divide and ToDoubleBits begin with the same code, so the x87 differential test holds
-// it too. Each Try… returns false, having raised no flag, for anything else.
+// it. Add, Multiply, Divide and ToDoubleBits begin with the same code, so the x87 differential test
+// holds it too. Each Try… returns false, having raised no flag, for anything else.
 #pragma once
 
 #include <bit>
@@ -23,7 +23,8 @@ inline Extended Packed(bool negative, int biased, std::uint64_t significand) {
         static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | biased), significand);
 }
 
-inline bool TryAddNormals(Extended a, Extended b, ExtendedFlags& flags, Extended& result) {
+[[gnu::always_inline]] inline bool TryAddNormals(Extended a, Extended b, ExtendedFlags& flags,
+                                                 Extended& result) {
     if (!IsNormal(a) || !IsNormal(b)) return false;
     if (a.BiasedExponent() < b.BiasedExponent() ||
         (a.BiasedExponent() == b.BiasedExponent() && a.Significand() < b.Significand()))
@@ -52,9 +53,9 @@ inline bool TryAddNormals(Extended a, Extended b, ExtendedFlags& flags, Extended
     }
     // Opposite signs: within 128 bits the difference is exact, so it is normalised and rounded
     // once; a denormal result is left to Add.
-    const Wide smaller = distance == 0 ? Wide{b.Significand(), 0}
-                                       : Wide{b.Significand() >> distance,
-                                              b.Significand() << (64 - distance)};
+    const Wide smaller =
+        distance == 0 ? Wide{b.Significand(), 0}
+                      : Wide{b.Significand() >> distance, b.Significand() << (64 - distance)};
     const Wide difference = Wide{a.Significand(), 0} - smaller;
     if (IsZero(difference)) {
         result = Extended::Zero();  // x − x is +0
@@ -74,7 +75,8 @@ inline bool TryAddNormals(Extended a, Extended b, ExtendedFlags& flags, Extended
     return true;
 }
 
-inline bool TryMultiplyNormals(Extended a, Extended b, ExtendedFlags& flags, Extended& result) {
+[[gnu::always_inline]] inline bool TryMultiplyNormals(Extended a, Extended b, ExtendedFlags& flags,
+                                                      Extended& result) {
     if (!IsNormal(a) || !IsNormal(b)) return false;
     const Wide product = MultiplyWide(a.Significand(), b.Significand());
     // The product's top bit is bit 127 or 126.
@@ -93,8 +95,8 @@ inline bool TryMultiplyNormals(Extended a, Extended b, ExtendedFlags& flags, Ext
 }
 
 // a / b for a b with its reciprocal: the quotient's 64 bits, the next bit and the remainder.
-inline bool TryDividePrepared(Extended a, const PreparedDivisor& b, ExtendedFlags& flags,
-                              Extended& result) {
+[[gnu::always_inline]] inline bool TryDividePrepared(Extended a, const PreparedDivisor& b,
+                                                     ExtendedFlags& flags, Extended& result) {
     if (!IsNormal(a) || !IsNormal(b.value)) return false;
     const std::uint64_t n = a.Significand(), d = b.value.Significand();
     int biased = a.BiasedExponent() - b.value.BiasedExponent() + Extended::kBias;
@@ -116,14 +118,15 @@ inline bool TryDividePrepared(Extended a, const PreparedDivisor& b, ExtendedFlag
     if (half || remainder != 0) flags.Raise(ExtendedFlags::kInexact);
     kept += half && (remainder != 0 || (kept & 1));
     // A carry out of 64 bits leaves 0: the significand 2^63 one exponent higher.
-    result = kept == 0 ? Packed(a.Negative() != b.value.Negative(), biased + 1,
-                                Extended::kIntegerBit)
-                       : Packed(a.Negative() != b.value.Negative(), biased, kept);
+    result = kept == 0
+                 ? Packed(a.Negative() != b.value.Negative(), biased + 1, Extended::kIntegerBit)
+                 : Packed(a.Negative() != b.value.Negative(), biased, kept);
     return true;
 }
 
 // A normal value well inside the double's range: its top 53 bits rounded by the 11 below them.
-inline bool TryToDoubleBits(Extended x, ExtendedFlags& flags, std::uint64_t& bits) {
+[[gnu::always_inline]] inline bool TryToDoubleBits(Extended x, ExtendedFlags& flags,
+                                                   std::uint64_t& bits) {
     constexpr int kFractionBits = 52;
     const int biased = x.BiasedExponent() - Extended::kBias + 1023;
     if (!(x.Significand() & Extended::kIntegerBit) || biased < 1 || biased >= 0x7FE) return false;
@@ -138,25 +141,41 @@ inline bool TryToDoubleBits(Extended x, ExtendedFlags& flags, std::uint64_t& bit
     return true;
 }
 
-// Add, Subtract, Multiply, Divide by a prepared divisor and ToDouble with their common case
-// inline.
-inline Extended AddInline(Extended a, Extended b, ExtendedFlags& flags) {
+// A normal a times 2^k with a normal result: exact, the significand kept.
+inline bool TryScaleNormal(Extended a, int k, Extended& result) {
+    const int biased = a.BiasedExponent() + k;
+    if (!IsNormal(a) || biased < 1 || biased >= Extended::kMaxExponent - 1) return false;
+    result = Packed(a.Negative(), biased, a.Significand());
+    return true;
+}
+
+// Add, Subtract, Multiply, Divide by a prepared divisor, ScaleByPowerOfTwo and ToDouble with
+// their common case inline.
+[[gnu::always_inline]] inline Extended AddInline(Extended a, Extended b, ExtendedFlags& flags) {
     Extended result;
     return TryAddNormals(a, b, flags, result) ? result : Add(a, b, flags);
 }
-inline Extended SubtractInline(Extended a, Extended b, ExtendedFlags& flags) {
+[[gnu::always_inline]] inline Extended SubtractInline(Extended a, Extended b,
+                                                      ExtendedFlags& flags) {
     Extended result;  // normal operands: Subtract is Add of the negation
     return TryAddNormals(a, Negate(b), flags, result) ? result : Subtract(a, b, flags);
 }
-inline Extended MultiplyInline(Extended a, Extended b, ExtendedFlags& flags) {
+[[gnu::always_inline]] inline Extended MultiplyInline(Extended a, Extended b,
+                                                      ExtendedFlags& flags) {
     Extended result;
     return TryMultiplyNormals(a, b, flags, result) ? result : Multiply(a, b, flags);
 }
-inline Extended DivideInline(Extended a, const PreparedDivisor& b, ExtendedFlags& flags) {
+[[gnu::always_inline]] inline Extended DivideInline(Extended a, const PreparedDivisor& b,
+                                                    ExtendedFlags& flags) {
     Extended result;
     return TryDividePrepared(a, b, flags, result) ? result : Divide(a, b, flags);
 }
-inline double ToDoubleInline(Extended x, ExtendedFlags& flags) {
+[[gnu::always_inline]] inline Extended ScaleByPowerOfTwoInline(Extended a, int k,
+                                                               ExtendedFlags& flags) {
+    Extended result;
+    return TryScaleNormal(a, k, result) ? result : ScaleByPowerOfTwo(a, k, flags);
+}
+[[gnu::always_inline]] inline double ToDoubleInline(Extended x, ExtendedFlags& flags) {
     std::uint64_t bits;
     return TryToDoubleBits(x, flags, bits) ? std::bit_cast<double>(bits) : ToDouble(x, flags);
 }
