@@ -8,6 +8,7 @@
 #include "conversion_internal.h"
 #include "extended_fast_paths.h"
 #include "quantity.h"
+#include "short_decimal.h"
 #include "wide_unsigned.h"
 
 namespace orvanta {
@@ -37,30 +38,32 @@ unsigned FieldsRead(Quantity quantity, unsigned code) {
 }
 
 // A value inside a formula: each operator is one extended operation whose flags go to the press's
-// accumulator, so the formulas below read as they are written down.
+// accumulator, so the formulas below read as they are written down. The operators are inlined
+// into each formula, where the compiler can interleave operations that do not wait for each
+// other.
 class Term {
 public:
     Term(Extended value, ExtendedFlags& flags) : value_(value), flags_(&flags) {}
     Extended Value() const { return value_; }
 
-    friend Term operator+(Term a, Term b) {
+    [[gnu::always_inline]] friend Term operator+(Term a, Term b) {
         return a.With(AddInline(a.value_, b.value_, *a.flags_));
     }
-    friend Term operator-(Term a, Term b) {
+    [[gnu::always_inline]] friend Term operator-(Term a, Term b) {
         return a.With(SubtractInline(a.value_, b.value_, *a.flags_));
     }
-    friend Term operator*(Term a, Term b) {
+    [[gnu::always_inline]] friend Term operator*(Term a, Term b) {
         return a.With(MultiplyInline(a.value_, b.value_, *a.flags_));
     }
     friend Term operator/(Term a, Term b) { return a.With(Divide(a.value_, b.value_, *a.flags_)); }
     // The exact constants 2, 3 and 4: doubling and halving move the exponent alone.
-    friend Term operator*(std::uint64_t k, Term b) { return b * k; }
-    friend Term operator*(Term a, std::uint64_t k) {
+    [[gnu::always_inline]] friend Term operator*(std::uint64_t k, Term b) { return b * k; }
+    [[gnu::always_inline]] friend Term operator*(Term a, std::uint64_t k) {
         if (k == 2 || k == 4)
             return a.With(ScaleByPowerOfTwoInline(a.value_, k == 2 ? 1 : 2, *a.flags_));
         return a * a.With(FromUint64(k));
     }
-    friend Term operator/(Term a, std::uint64_t k) {
+    [[gnu::always_inline]] friend Term operator/(Term a, std::uint64_t k) {
         if (k == 2) return a.With(ScaleByPowerOfTwoInline(a.value_, -1, *a.flags_));
         if (k == 3) return a.With(DivideInline(a.value_, kByThree, *a.flags_));
         return a / a.With(FromUint64(k));
@@ -80,6 +83,7 @@ public:
     Term L(double x) { return {Widen(x), flags_}; }
     Term L(Extended x) { return {x, flags_}; }
     double Store(Term t) { return orvanta::Store(t.Value(), flags_); }
+    ExtendedFlags& Flags() { return flags_; }
 
 private:
     ExtendedFlags flags_;
@@ -145,6 +149,7 @@ std::optional<double> Volume(Press& p, unsigned code, Fields f, double pi) {
 
 // One field: its text to a stored double. Bad syntax stops only a field the formula reads.
 double ReadField(Press& p, const std::string& text, int field, bool read) {
+    if (Extended value; ScanShortDecimal(text, value, p.Flags())) return p.Store(p.L(value));
     const ScannedNumber scanned = ScanNumber(text);
     if (!scanned.complete && read) throw EConvertError(field, text);
     if (scanned.overflowed) throw EOverflow();

@@ -21,19 +21,21 @@ constexpr int kMaxDecimals = 1024;
 constexpr Extended kTen = FromUint64(10);
 constexpr Extended kTenTo17 = FromUint64(100'000'000'000'000'000);
 
-// The nine decimal digits of n < 10^9, leading zeros included, two at a time.
+// The nine decimal digits of n < 10^9, leading zeros included: n / 10^8 in 2^57 fixed point, whose
+// fraction times 100 gives the next two digits each time, by multiplications alone (exact for every
+// n < 10^9, as an exhaustive check showed).
 void WriteNineDigits(std::uint32_t n, char* out) {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    for (int i = 7; i >= 1; i -= 2) {
-        const std::uint32_t pair = n % 100;
-        n /= 100;
-        out[i] = kPairs[2 * pair];
-        out[i + 1] = kPairs[2 * pair + 1];
+    constexpr std::uint64_t kFraction = (std::uint64_t{1} << 57) - 1;
+    std::uint64_t y = std::uint64_t{n} * 1'441'151'881;  // ⌈2^57 / 10^8⌉
+    out[0] = static_cast<char>('0' + (y >> 57));
+    for (int i = 1; i < 9; i += 2) {
+        y = (y & kFraction) * 100;
+        std::memcpy(out + i, kPairs + 2 * (y >> 57), 2);
     }
-    out[0] = static_cast<char>('0' + n);
 }
 
 // `body` right-aligned in at least `width` characters, built in one allocation.

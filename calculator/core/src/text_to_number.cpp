@@ -6,6 +6,7 @@
 #include "conversion_internal.h"
 #include "extended_fast_paths.h"
 #include "power_of_ten_tables.inc"
+#include "short_decimal.h"
 
 namespace orvanta {
 
@@ -15,8 +16,6 @@ namespace {
 // fraction digits (at most the text's length) is subtracted.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsPoint(char c) { return c == '.' || c == ','; }
 // A tab counts as a space: a cell pasted from a spreadsheet or a terminal may bring one along.
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -51,33 +50,6 @@ private:
 
 ScannedNumber Partial(DigitAccumulator& m) {
     return {m.Value(), false, m.Flags().Any(ExtendedFlags::kOverflow)};
-}
-
-// The usual field: a sign, then at most 19 digits with at most one point and nothing else, so
-// that the digits are exact in 64 bits and the value is one division by an exact power of ten, as
-// the general path below computes it too. False for anything else.
-bool ScanShortDecimal(std::string_view text, Extended& value, ExtendedFlags& flags) {
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative || (!text.empty() && text[0] == '+')) text.remove_prefix(1);
-    if (text.empty() || text.size() > 20) return false;
-    std::uint64_t m = 0;
-    int digits = 0, fractionDigits = -1;
-    for (const char c : text) {
-        if (IsDigit(c)) {
-            m = m * 10 + static_cast<unsigned>(c - '0');
-            ++digits;
-            fractionDigits += fractionDigits >= 0;
-        } else if (IsPoint(c) && fractionDigits < 0) {
-            fractionDigits = 0;
-        } else {
-            return false;
-        }
-    }
-    if (digits > 19) return false;
-    value = FromUint64(m);
-    if (fractionDigits > 0 && m != 0) value = DivideInline(value, kPowersP1[fractionDigits], flags);
-    if (negative) value = Negate(value);
-    return true;
 }
 
 }  // namespace

@@ -113,8 +113,9 @@ constexpr std::uint64_t ReciprocalOf(std::uint64_t d) {
 
 // DivideWide by a d whose reciprocal is known: two multiplications and at most two corrections
 // instead of a division.
-inline std::uint64_t DivideWide(Wide n, std::uint64_t d, std::uint64_t reciprocal,
-                                std::uint64_t& remainder) {
+[[gnu::always_inline]] inline std::uint64_t DivideWide(Wide n, std::uint64_t d,
+                                                       std::uint64_t reciprocal,
+                                                       std::uint64_t& remainder) {
     const Wide estimate = MultiplyWide(reciprocal, n.hi) + n;
     std::uint64_t q = estimate.hi + 1;
     std::uint64_t r = n.lo - q * d;
