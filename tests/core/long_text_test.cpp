@@ -22,7 +22,7 @@ void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kFortyX(40, 'x');
 
-const LongTextCase kCases[] = {
+const LongTextCase kLongTexts[] = {
     {"JunkInTheRadius", Circle(Junk()), "", 1, kFortyX + "…"},
     {"DigitsThenJunkInTheRadius", Circle(std::string(kMegabyte, '1') + "x"), "", 1,
      std::string(40, '1') + "…"},
@@ -63,7 +63,7 @@ TEST_P(LongText, GivesTheFieldErrorOrChangesNothing) {
     EXPECT_EQ(figure, c.press.figure) << "a field error leaves figure as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Megabyte, LongText, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Megabyte, LongText, testing::ValuesIn(kLongTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
