@@ -31,7 +31,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from accessibility_e2e_test import Desktop  # noqa: E402
 
 TIMEOUT = 20.0  # seconds for any one thing Orca is to say
-USER_PAUSE = 0.5  # seconds between two presses of the same key
+USER_PAUSE = 0.5  # seconds between two key presses, as a person leaves them
 ANSWER = "12.5600000000"  # 2 * 3.14 * 2, the answer without its padding
 MEMO = ("Программа предназначена для подсчёта периметра, площади и объёма геометрических фигур. "
         "Программа написана на языке C++ с библиотекой Qt. "
@@ -177,7 +177,9 @@ class OrcaEndToEnd(unittest.TestCase):
                          f"{what}: {utterance!r}")
 
     def keys(self, *keys):
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True,
+        # At a person's pace: Orca 48 drops a focus change that follows another within 0.1 s.
+        subprocess.run(["xdotool", "key", "--clearmodifiers",
+                        "--delay", str(int(USER_PAUSE * 1000)), *keys], check=True,
                        timeout=TIMEOUT)
 
     def test_1_each_answer_is_spoken_where_the_focus_is(self):
