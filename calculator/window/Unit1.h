@@ -10,8 +10,6 @@
 
 #include <QWidget>
 
-#include <array>
-#include <optional>
 
 class QGroupBox;
 class QKeyEvent;
@@ -34,10 +32,6 @@ class TOrvanta : public QWidget,
 public:
     explicit TOrvanta(QWidget* parent = nullptr);
     ~TOrvanta() override;
-
-    const ControlModel& Model() const override { return controlModel; }
-    QWidget* Control(ControlId id) const override { return controls_[Index(id)]; }
-    std::optional<ControlId> ControlOf(const QObject* widget) const override;
 
     QGroupBox* c = nullptr;
     QRadioButton *r1 = nullptr, *r2 = nullptr, *r3 = nullptr, *r4 = nullptr, *r5 = nullptr,
@@ -74,8 +68,6 @@ private:
     void ShowProperty(ControlId id, Property property);
     bool HandleKey(ControlId focused, const QKeyEvent& key);
     void MoveFocusTo(ControlId id, Qt::FocusReason reason);
-
-    std::array<QWidget*, kControlCount> controls_{};
 };
 
 // The one main window, created first at start-up.

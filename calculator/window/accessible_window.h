@@ -1,10 +1,12 @@
 // What the accessibility layer reads of the main window: the control model it shows and its
-// widgets by the design's control ids. The window implements this, and calls the accessibility
-// layer; the layer knows the window only through this, never the reverse.
+// widgets by the design's control ids. The window fills this table as it builds its widgets and
+// calls the accessibility layer; the layer reads the table and never calls the window.
 #pragma once
 
 #include "control_model.h"
+#include "form_definition.h"
 
+#include <array>
 #include <optional>
 
 class QObject;
@@ -12,11 +14,17 @@ class QWidget;
 
 class AccessibleWindow {
 public:
-    virtual const ControlModel& Model() const = 0;
-    virtual QWidget* Control(ControlId id) const = 0;
+    const ControlModel& Model() const { return *model_; }
+    QWidget* Control(ControlId id) const { return controls_[Index(id)]; }
     // The control id of one of the window's widgets; none for any other object.
-    virtual std::optional<ControlId> ControlOf(const QObject* widget) const = 0;
+    std::optional<ControlId> ControlOf(const QObject* widget) const;
 
 protected:
+    explicit AccessibleWindow(const ControlModel& model) : model_(&model) {}
     ~AccessibleWindow() = default;
+    void SetControl(ControlId id, QWidget* widget) { controls_[Index(id)] = widget; }
+
+private:
+    const ControlModel* model_;
+    std::array<QWidget*, kControlCount> controls_{};
 };

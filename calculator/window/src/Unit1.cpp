@@ -38,7 +38,8 @@ bool IsArrowKey(int key) {
 
 }  // namespace
 
-TOrvanta::TOrvanta(QWidget* parent) : QWidget(parent), MainFormLogic(controlModel) {
+TOrvanta::TOrvanta(QWidget* parent)
+    : QWidget(parent), MainFormLogic(controlModel), AccessibleWindow(controlModel) {
     InstallMainWindowAccessibility();  // before any change of ours creates an interface
     setObjectName(QStringLiteral("Orvanta"));
     setWindowTitle(ToQString(kMainFormCaption));
@@ -82,7 +83,7 @@ void TOrvanta::BuildControls() {
     // first, each later one over the earlier ones, then frames, buttons and edits above them.
     for (const ControlDefinition& control : MainFormControls()) {
         QWidget* parent = control.parent == ControlId::Orvanta ? this : Control(control.parent);
-        controls_[Index(control.id)] = CreateControl(control, parent);
+        SetControl(control.id, CreateControl(control, parent));
     }
     using enum ControlId;
     Bind(this->c, Control(c));
@@ -163,12 +164,6 @@ void TOrvanta::ConnectControls() {
             case ControlKind::Image: break;
         }
     }
-}
-
-std::optional<ControlId> TOrvanta::ControlOf(const QObject* widget) const {
-    for (std::size_t i = 0; i < kControlCount; ++i)
-        if (controls_[i] == widget) return static_cast<ControlId>(i);
-    return std::nullopt;
 }
 
 void TOrvanta::ShowProperty(ControlId id, Property property) {
