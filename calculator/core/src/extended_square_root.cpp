@@ -18,22 +18,22 @@ constexpr std::uint64_t RootOf(std::uint64_t n) {  // ⌊√n⌋, bit by bit; fo
     return root;
 }
 
-// 1 / √x at 2^32 scale for x = m / 2^62 in [1, 4), from m's top 9 bits: 384 intervals of width
-// 2^-7, each with the line through its ends lowered by half its gap to the curve at the middle,
-// which keeps within 2^-18 of it. Each line is its start and its drop across the interval.
+// 1 / √x at 2^32 scale for x = m / 2^62 in [1, 4), from m's top 10 bits: 768 intervals of width
+// 2^-8, each with the line through its ends lowered by half its gap to the curve at the middle,
+// which keeps within 2^-20.4 of it. Each line is its start and its drop across the interval.
 struct RootLine {
     std::uint32_t start, drop;
 };
 
-constexpr std::array<RootLine, 384> kRootLines = [] {
-    // 2^32 / √x, to within two units, at the ends x = (i + 128) / 128 and the middles.
+constexpr std::array<RootLine, 768> kRootLines = [] {
+    // 2^32 / √x, to within two units, at the ends x = (i + 256) / 256 and the middles.
     const auto end = [](std::uint64_t i) {
-        return 2 * RootOf(((std::uint64_t{1} << 63) / (i + 128)) << 6);
+        return 2 * RootOf(((std::uint64_t{1} << 63) / (i + 256)) << 7);
     };
     const auto middle = [](std::uint64_t i) {
-        return 2 * RootOf(((std::uint64_t{1} << 63) / (2 * i + 257)) << 7);
+        return 2 * RootOf(((std::uint64_t{1} << 63) / (2 * i + 513)) << 8);
     };
-    std::array<RootLine, 384> lines{};
+    std::array<RootLine, 768> lines{};
     for (std::uint64_t i = 0; i < lines.size(); ++i) {
         const std::uint64_t halfGap = ((end(i) + end(i + 1)) / 2 - middle(i)) / 2;
         lines[i] = {static_cast<std::uint32_t>(end(i) - halfGap),
@@ -42,19 +42,28 @@ constexpr std::array<RootLine, 384> kRootLines = [] {
     return lines;
 }();
 
-// About 2^63 / √m for 2^62 <= m < 2^64 (relative error below 2^-30), below 2^32: the line's
-// estimate and one Newton step y := y (3 − x y²) / 2.
-std::uint64_t ReciprocalRoot(std::uint64_t m) {
-    const RootLine line = kRootLines[(m >> 55) - 128];
-    const std::uint64_t along = (m >> 23) & 0xFFFFFFFF;  // where m lies in its interval, 2^32 scale
-    const std::uint64_t y1 = line.start - ((line.drop * along) >> 32);  // 2^32 scale
-    const Wide t = MultiplyWide((y1 * y1) >> 32, m);
-    const std::uint64_t u1 = (t.hi << 32) | (t.lo >> 32);  // x y1² at 2^62 scale
-    const Wide y2 = MultiplyWide(y1, (std::uint64_t{3} << 62) - u1);
-    return std::min((y2.hi << 1) | (y2.lo >> 63), std::uint64_t{0xFFFFFFFF});
+// About 2^63 / √m for 2^62 <= m < 2^64, below 2^32, within 2^-20.4: the line of m's interval.
+std::uint64_t ReciprocalRootEstimate(std::uint64_t m) {
+    const RootLine line = kRootLines[(m >> 54) - 256];
+    const std::uint64_t along = (m >> 22) & 0xFFFFFFFF;  // where m lies in its interval, 2^32 scale
+    return line.start - ((line.drop * along) >> 32);
 }
 
 constexpr std::uint64_t kLargest = ~std::uint64_t{0};
+
+// About 2^95 / √m within 2^-40, from the estimate y of 2^63 / √m: one Newton step at 64 bits,
+// y + y (1 − m y² / 2^126) / 2.
+std::uint64_t ReciprocalRoot(std::uint64_t m, std::uint64_t y) {
+    constexpr std::uint64_t kOne = std::uint64_t{1} << 62;  // 2^126 / 2^64
+    const Wide product = MultiplyWide(m, y * y);            // about 2^126
+    const bool below = product.hi < kOne;
+    // |2^126 − m y²| / 2^64, rounded down
+    const std::uint64_t gap = below ? kOne - product.hi - (product.lo != 0) : product.hi - kOne;
+    const Wide step = MultiplyWide(y, gap);
+    const std::uint64_t move = (step.hi << 33) | (step.lo >> 31);
+    const std::uint64_t start = y << 32;
+    return below ? (move > kLargest - start ? kLargest : start + move) : start - move;
+}
 
 // ⌊√n⌋ for 2^126 <= n < 2^128, with whether the rest of the root is zero, below one half or above
 // it (a root is never exactly halfway between two integers).
@@ -81,11 +90,13 @@ RootAndRest ExactRoot(Wide n, std::uint64_t r) {
     return {r, !IsZero(remainder), Wide{0, r} < remainder};
 }
 
-// 32 bits from the reciprocal root of the top half; 64 by a Newton step on the top half alone,
-// whose square needs only a 64-bit product; then one more step on all of n, kept with 64 bits of
-// fraction, which settles the rounding unless the fraction lies near 0 or one half.
+// Two Newton steps for the root, each x := x + (n − x²) / 2x with 1 / 2x from a reciprocal root.
+// The first, on the top half with the line's estimate alone, needs only 64-bit products and
+// reaches 2^-40; meanwhile one step makes the reciprocal root good to 2^-40 too. The second, on all
+// of n, is kept with 64 bits of fraction, which settles the rounding unless the fraction lies near
+// 0 or one half. The steps wait on six multiplications, one after another.
 RootAndRest RootOf128(Wide n) {
-    const std::uint64_t y = ReciprocalRoot(n.hi);  // 2^63 / √n.hi, within 2^-30
+    const std::uint64_t y = ReciprocalRootEstimate(n.hi);  // 2^63 / √n.hi, within 2^-20.4
     const std::uint64_t r32 = std::min(((n.hi >> 32) * y) >> 31, std::uint64_t{0xFFFFFFFF});
     // √n.hi ≈ r32 + (n.hi − r32²) / 2 r32, and 2^32 / 2 r32 ≈ y / 2^32.
     const std::uint64_t square32 = r32 * r32;
@@ -94,17 +105,18 @@ RootAndRest RootOf128(Wide n) {
     const std::uint64_t move32 = (step32.hi << 32) | (step32.lo >> 32);
     std::uint64_t r = r32 << 32;
     r = below32 ? (move32 > kLargest - r ? kLargest : r + move32) : r - std::min(move32, r);
+    const std::uint64_t y64 = ReciprocalRoot(n.hi, y);  // 2^95 / √n.hi, within 2^-40
 
-    // Now within a few hundred units: n − r² is below 2^80, and (n − r²) / 2r = (n − r²) y / 2^96.
+    // Now within 2^25 units: n − r² is below 2^96, and (n − r²) / 2r = (n − r²) y64 / 2^128.
     const Wide square = MultiplyWide(r, r);
     const bool below = !(n < square);
     const Wide error = below ? n - square : square - n;
-    if (error.hi >> 16) return ExactRoot(n, r);
-    const Wide step = MultiplyWide((error.hi << 48) | (error.lo >> 16), y);  // move × 2^80
-    const std::uint64_t whole = step.hi >> 16, fraction = (step.hi << 48) | (step.lo >> 16);
+    if (error.hi >> 32) return ExactRoot(n, r);
+    const Wide step = MultiplyWide((error.hi << 32) | (error.lo >> 32), y64);  // move × 2^96
+    const std::uint64_t whole = step.hi >> 32, fraction = (step.hi << 32) | (step.lo >> 32);
     std::uint64_t root = below ? r + whole : r - whole - (fraction != 0);
     const std::uint64_t rest = below ? fraction : 0 - fraction;
-    // The estimate is within about 2^-20 of √n; a margin of 2^-12 each side of 0 and of one half.
+    // The estimate is within about 2^-15 of √n; a margin of 2^-12 each side of 0 and of one half.
     constexpr std::uint64_t kMargin = std::uint64_t{1} << 52, kHalf = std::uint64_t{1} << 63;
     if ((rest - kMargin) < kHalf - 2 * kMargin || (rest - kHalf - kMargin) < kHalf - 2 * kMargin)
         return {root, true, rest > kHalf};
