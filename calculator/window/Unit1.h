@@ -10,7 +10,6 @@
 
 #include <QWidget>
 
-
 class QGroupBox;
 class QKeyEvent;
 class QLabel;

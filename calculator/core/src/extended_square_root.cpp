@@ -51,6 +51,11 @@ std::uint64_t ReciprocalRootEstimate(std::uint64_t m) {
 
 constexpr std::uint64_t kLargest = ~std::uint64_t{0};
 
+// a + b, or the largest value where that would not fit: a root's estimate near 2^64.
+std::uint64_t AddSaturating(std::uint64_t a, std::uint64_t b) {
+    return b > kLargest - a ? kLargest : a + b;
+}
+
 // About 2^95 / √m within 2^-40, from the estimate y of 2^63 / √m: one Newton step at 64 bits,
 // y + y (1 − m y² / 2^126) / 2.
 std::uint64_t ReciprocalRoot(std::uint64_t m, std::uint64_t y) {
@@ -62,7 +67,7 @@ std::uint64_t ReciprocalRoot(std::uint64_t m, std::uint64_t y) {
     const Wide step = MultiplyWide(y, gap);
     const std::uint64_t move = (step.hi << 33) | (step.lo >> 31);
     const std::uint64_t start = y << 32;
-    return below ? (move > kLargest - start ? kLargest : start + move) : start - move;
+    return below ? AddSaturating(start, move) : start - move;
 }
 
 // ⌊√n⌋ for 2^126 <= n < 2^128, with whether the rest of the root is zero, below one half or above
@@ -104,7 +109,7 @@ RootAndRest RootOf128(Wide n) {
     const Wide step32 = MultiplyWide(below32 ? n.hi - square32 : square32 - n.hi, y);
     const std::uint64_t move32 = (step32.hi << 32) | (step32.lo >> 32);
     std::uint64_t r = r32 << 32;
-    r = below32 ? (move32 > kLargest - r ? kLargest : r + move32) : r - std::min(move32, r);
+    r = below32 ? AddSaturating(r, move32) : r - std::min(move32, r);
     const std::uint64_t y64 = ReciprocalRoot(n.hi, y);  // 2^95 / √n.hi, within 2^-40
 
     // Now within 2^25 units: n − r² is below 2^96, and (n − r²) / 2r = (n − r²) y64 / 2^128.
