@@ -5,10 +5,10 @@ A grey calculator face holding the three kinds of figure it computes: a red circ
 triangle and a blue square, with an equals sign. The drawing is a handful of shapes in the
 units of the 32-pixel icon; from it come
 
-  shell/orvanta.png               32 x 32
-  shell/icons/orvanta-N.png       N x N for N in 16, 22, 24, 48, 64, 128, 256
-  shell/icons/orvanta.svg         the same shapes as a scalable picture
-  shell/window_icon_pixels.inc      the 16, 32, 48 and 64 pixel images, pixel for pixel the PNGs,
+  qt/shell/orvanta.png               32 x 32
+  qt/shell/icons/orvanta-N.png       N x N for N in 16, 22, 24, 48, 64, 128, 256
+  qt/shell/icons/orvanta.svg         the same shapes as a scalable picture
+  qt/shell/window_icon_pixels.inc      the 16, 32, 48 and 64 pixel images, pixel for pixel the PNGs,
                                   built into the program as its window icon: a palette and one
                                   key per pixel, which the program reads with no image decoder,
                                   so none runs at start-up
@@ -18,7 +18,7 @@ crisp pixels in a few plain colours. Every other size averages 4 x 4 samples per
 circle and the triangle stay round and straight when scaled. Box edges snap to whole pixels
 and the face's border stays at least one pixel wide at every size.
 
-  tools/make-icon.py [SHELL_DIR]            rewrites the files (SHELL_DIR defaults to shell/)
+  tools/make-icon.py [SHELL_DIR]            rewrites the files (SHELL_DIR defaults to qt/shell/)
   tools/make-icon.py --check [SHELL_DIR]    fails when the committed files differ from the drawing
 
 Standard library only; the output is committed.
@@ -312,7 +312,7 @@ def check(folder):
 def main(argv):
     checking = "--check" in argv
     rest = [a for a in argv if a != "--check"]
-    folder = rest[0] if rest else os.path.join(os.path.dirname(__file__), "..", "shell")
+    folder = rest[0] if rest else os.path.join(os.path.dirname(__file__), "..", "qt", "shell")
     if checking:
         return 0 if check(folder) else 1
     for path, data in outputs().items():

@@ -16,7 +16,7 @@ cmake --build "$build" --target orvanta startup_without_pictures startup_floor \
   startup_floor_design_fonts startup_probe >/dev/null
 
 probe=$build/bench/startup/startup_probe
-programs=("$build/shell/orvanta" "$build/bench/startup/startup_without_pictures"
+programs=("$build/qt/shell/orvanta" "$build/bench/startup/startup_without_pictures"
           "$build/bench/startup/startup_floor" "$build/bench/startup/startup_floor_design_fonts")
 names=(orvanta nopictures floor fonts)
 title="Orvanta v2.2"

@@ -30,8 +30,8 @@ TIMEOUT = 15.0  # seconds to wait for any one thing to happen
 
 
 def author_constants():
-    """The shown texts and links of the about window, as about/author.h defines them."""
-    text = (SOURCE_ROOT / "about" / "author.h").read_text(encoding="utf-8")
+    """The shown texts and links of the about window, as calculator/application/author.h defines them."""
+    text = (SOURCE_ROOT / "calculator" / "application" / "author.h").read_text(encoding="utf-8")
     return dict(re.findall(r'\b(k\w+)\s*=\s*"([^"]*)"', text))
 
 

@@ -1,4 +1,4 @@
-// Linked only into orvanta_window_probe, a test build of the program (shell/main.cpp with
+// Linked only into orvanta_window_probe, a test build of the program (qt/shell/main.cpp with
 // everything the program has): a look from inside where the display server offers no view from
 // outside (Wayland). When ORVANTA_PROBE_DIR names a folder, then once the main window is exposed
 // it writes there
