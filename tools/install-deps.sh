@@ -2,13 +2,13 @@
 # tools/install-deps.sh [--for STEP]... [PACKAGE...]: makes sure the Debian packages this project
 # builds, runs and tests with are present, with names that exist on Debian 12 and 13 alike. With
 # --for, only what those steps of tools/test.sh need (optimised, sanitizer, fuzz, package,
-# cross); without, everything. PACKAGEs are wanted too.
+# cross, windows); without, everything. PACKAGEs are wanted too.
 # As root it installs what is missing; otherwise it prints the apt-get line and fails.
 set -euo pipefail
 
 steps=()
 while [ "${1-}" = --for ]; do steps+=("$2"); shift 2; done
-[ "${#steps[@]}" -gt 0 ] || steps=(optimised sanitizer fuzz package cross)
+[ "${#steps[@]}" -gt 0 ] || steps=(optimised sanitizer fuzz package cross windows)
 
 # To build and run the program, and its window and end-to-end tests.
 packages=(
@@ -44,6 +44,12 @@ for step in "${steps[@]}"; do
     # fetched by tools/cross/target-libraries.sh, without installing them).
     cross) packages+=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-arm-linux-gnueabihf
       g++-i686-linux-gnu g++-riscv64-linux-gnu qemu-user-static googletest) ;;
+    # The Windows build: the MinGW-w64 compilers with POSIX threads (GoogleTest needs them),
+    # nasm and dpkg-source for libjpeg-turbo's SIMD code and source package, GoogleTest's
+    # sources, 64-bit Wine and its fonts, and Xvfb, xdotool and ImageMagick's import for the
+    # program's end-to-end tests.
+    windows) packages+=(g++-mingw-w64-x86-64-posix nasm dpkg-dev googletest wine64 fonts-wine
+      xvfb xdotool imagemagick) ;;
     *) echo "unknown step: $step" >&2; exit 2 ;;
   esac
 done

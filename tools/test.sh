@@ -7,11 +7,12 @@
 #   fuzz       short bounded runs of the fuzzers
 #   package    the Debian package and its checks
 #   cross      the Qt-free libraries' tests on five other architectures under qemu
+#   windows    the Windows build: the Qt-free libraries' tests and the Win32 program under Wine
 # Every build treats a warning as an error. Ends with "total: N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_steps=(optimised sanitizer fuzz package cross)
+all_steps=(optimised sanitizer fuzz package cross windows)
 [ "$#" -gt 0 ] || set -- "${all_steps[@]}"
 for step in "$@"; do
   [[ " ${all_steps[*]} " == *" $step "* ]] || { echo "unknown step: $step (${all_steps[*]})" >&2; exit 2; }
@@ -33,15 +34,27 @@ source tools/test-counting.sh
 tools/install-deps.sh $(printf -- '--for %s ' "$@")
 step_done "Debian packages present"
 
-# The cross builds need no display and no timing: they start now, at the lowest priority, on what
-# the steps before their own leave of the processors; their tests run in their step below.
+# The cross and Windows builds need no display and no timing: they start now, at the lowest
+# priority, on what the steps before their own leave of the processors; their tests run in their
+# steps below. Each is a process group of its own, ended with the test command whatever way that
+# ends.
+background_builders=()
+trap 'for group in "${background_builders[@]}"; do kill -- "-$group" 2>/dev/null || true; done' EXIT
 if wanted cross; then
   mkdir -p build-cross
-  set -m  # a process group of its own, ended with the test command whatever way that ends
+  set -m
   nice -n 19 tools/cross-test.sh --build-only >build-cross/background-build.log 2>&1 &
   cross_builder=$!
   set +m
-  trap 'kill -- "-$cross_builder" 2>/dev/null || true' EXIT
+  background_builders+=("$cross_builder")
+fi
+if wanted windows; then
+  mkdir -p build-windows
+  set -m
+  nice -n 19 tools/windows-test.sh --build-only >build-windows/background-build.log 2>&1 &
+  windows_builder=$!
+  set +m
+  background_builders+=("$windows_builder")
 fi
 
 if wanted optimised || wanted package; then
@@ -100,6 +113,16 @@ if wanted cross; then
   add_counts "$(grep -E '^cross: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
   rm -f "$log"
   step_done "cross builds and tests"
+fi
+
+if wanted windows; then
+  echo "== Windows (x86-64) under Wine"
+  wait "$windows_builder" || true  # what failed to build fails again, with its messages, below
+  log=$(mktemp)
+  tools/windows-test.sh 2>&1 | tee "$log" || true
+  add_counts "$(grep -E '^windows: [0-9]+ passed, [0-9]+ failed$' "$log" || true)"
+  rm -f "$log"
+  step_done "Windows build and tests under Wine"
 fi
 
 echo "time per step:"
