@@ -31,6 +31,10 @@ wine_prefix_start() {
   "$WINESERVER" -p || return 1
   "$WINELOADER" wineboot -i >"$wine_prefix_folder/wineboot.log" 2>&1 ||
     { cat "$wine_prefix_folder/wineboot.log" >&2; return 1; }
+  # A program that crashes writes its backtrace and ends, instead of waiting, on a display, for
+  # someone to close Wine's crash dialog.
+  "$WINELOADER" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >>"$wine_prefix_folder/wineboot.log" 2>&1 || { cat "$wine_prefix_folder/wineboot.log" >&2; return 1; }
 }
 
 wine_prefix_stop() {
