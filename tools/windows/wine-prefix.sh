@@ -3,7 +3,7 @@
 #
 #   tools/windows/wine-prefix.sh COMMAND [ARG...]
 #       makes a new prefix in a temporary folder (wineboot -i, about 15 s), keeps its wineserver
-#       running, runs COMMAND with the Wine variables below exported, then ends that server and
+#       warm, runs COMMAND with the Wine variables below exported, then ends that server and
 #       removes the folder. Exits with COMMAND's status.
 #   source tools/windows/wine-prefix.sh; wine_prefix_start; ...; wine_prefix_stop
 #       the same in two halves, for a script that runs several commands in one prefix.
@@ -26,15 +26,16 @@ wine_prefix_start() {
   export WINEPREFIX=$wine_prefix_folder/prefix
   export ORVANTA_WINEPREFIX=$WINEPREFIX
   mkdir "$WINEPREFIX"
-  # The server first, persistent until wine_prefix_stop: a cold one costs about 3 s at each
-  # program's start. wineboot then fills the prefix through it.
-  "$WINESERVER" -p || return 1
-  "$WINELOADER" wineboot -i >"$wine_prefix_folder/wineboot.log" 2>&1 ||
-    { cat "$wine_prefix_folder/wineboot.log" >&2; return 1; }
+  local log=$wine_prefix_folder/wineboot.log
+  # The server first, kept warm until wine_prefix_stop ends it: a cold one costs about 3 s at each
+  # program's start. It would end by itself a minute after its last program, were this script
+  # killed. wineboot then fills the prefix through it.
+  "$WINESERVER" -p60 || return 1
+  "$WINELOADER" wineboot -i >"$log" 2>&1 || { cat "$log" >&2; return 1; }
   # A program that crashes writes its backtrace and ends, instead of waiting, on a display, for
   # someone to close Wine's crash dialog.
   "$WINELOADER" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-    >>"$wine_prefix_folder/wineboot.log" 2>&1 || { cat "$wine_prefix_folder/wineboot.log" >&2; return 1; }
+    >>"$log" 2>&1 || { cat "$log" >&2; return 1; }
 }
 
 wine_prefix_stop() {
