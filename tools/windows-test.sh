@@ -19,6 +19,7 @@ mkdir -p "$dir"
 
 started=$SECONDS
 log=$dir/build.log
+: >"$log"
 if ! { tools/windows/libjpeg-turbo.sh "$dir/deps" "$dir/deps/prefix" &&
   tools/windows/googletest.sh "$dir/deps" "$dir/deps/prefix"; } ||
   ! cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86-64.cmake" \
