@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "about_form_definition.h"
 #include "accessible_link.h"
 #include "author.h"
 #include "button_face_window.h"
@@ -12,6 +13,7 @@
 #include "modal_run.h"
 #include "qt_look.h"
 #include "qt_press_cancel.h"
+#include "qt_text.h"
 #include "select_only_memo.h"
 
 #include <QApplication>
@@ -28,35 +30,17 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-constexpr const char* kCaption = "О Программе Orvanta v2.2";
-constexpr int kLeft = 208, kTop = 141;
-constexpr int kClientWidth = 397, kClientHeight = 169;
+// The design's fonts as the main window's 8 pt (-11) and 10 pt (-13) ones on this desktop.
+QFont DesignFont(int height) { return FontFor(height == -13 ? FontKind::Red10 : FontKind::Form); }
 
-// Three sentences stored as four lines; the memo wraps each line again at its width.
-constexpr const char* kDescription =
-    "Программа предназначена для подсчёта периметра, площади и \n"
-    "объёма геометрических фигур. Программа написана на языке \n"
-    "C++ с библиотекой Qt. Первая версия вышла в сентябре 2001 \n"
-    "года.";
-
-struct LabelDefinition {
-    const char* name;
-    int left, top;
-    const char* caption;
-    FontKind size;  // the main window's 8 pt (Form) or 10 pt (Red10) font; colour from tint
-    Tint tint;      // WindowText, Red or Green
-    bool link;      // red, pointing-hand cursor, opens a link when clicked
-};
-
-// In the window's creation (and painting) order; the memo and the button follow them.
-constexpr LabelDefinition kLabels[] = {
-    {"Label1", 16, 88, "Сайт:", FontKind::Form, Tint::WindowText, false},
-    {"Label2", 16, 112, "E-Mail:", FontKind::Form, Tint::WindowText, false},
-    {"Label3", 64, 88, kAuthorSiteShown, FontKind::Form, Tint::Red, true},
-    {"Label4", 64, 112, kAuthorMailShown, FontKind::Form, Tint::Red, true},
-    {"Label5", 240, 136, "Автор:", FontKind::Red10, Tint::WindowText, false},
-    {"Label6", 288, 136, kAuthorName, FontKind::Red10, Tint::Green, false},
-};
+Tint TintOf(DesignColor color) {
+    switch (color) {
+        case DesignColor::clRed: return Tint::Red;
+        case DesignColor::clGreen: return Tint::Green;
+        case DesignColor::clWindowText: break;
+    }
+    return Tint::WindowText;
+}
 
 // The label's text colour on the window's palette. Where that is the palette's window text, the
 // label keeps no colour of its own and follows the palette, as the window's other texts do.
@@ -91,20 +75,20 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
     InstallLinkAccessibility();
     setObjectName(QStringLiteral("Form2"));
     MakeFixedDialog(this);
-    setWindowTitle(QString::fromUtf8(kCaption));
-    setFont(FontFor(FontKind::Form));
-    setFixedSize(kClientWidth, kClientHeight);
-    move(kLeft, kTop);
+    setWindowTitle(ToQString(kAboutFormCaption));
+    setFont(DesignFont(kAboutFormFontHeight));
+    setFixedSize(kAboutFormClientWidth, kAboutFormClientHeight);
+    move(kAboutFormLeft, kAboutFormTop);
     CloseOnAltF4(this);
 
     QLabel** const fields[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     int index = 0;
-    for (const LabelDefinition& definition : kLabels) {
+    for (const AboutLabelDefinition& definition : AboutLabels()) {
         QLabel* label = definition.link ? new TClickLabel(this) : new QLabel(this);
-        label->setObjectName(QString::fromUtf8(definition.name));
+        label->setObjectName(ToQString(definition.name));
         label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromUtf8(definition.caption));
-        label->setFont(FontFor(definition.size));
+        label->setText(ToQString(definition.caption));
+        label->setFont(DesignFont(definition.fontHeight));
         label->setAutoFillBackground(true);
         label->setFocusPolicy(Qt::NoFocus);
         if (definition.link) label->setCursor(Qt::PointingHandCursor);
@@ -114,8 +98,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
     }
     PaintWithButtonFace(this, [this] {
         QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5, Label6};
-        for (std::size_t i = 0; i < std::size(kLabels); ++i)
-            SetTint(labels[i], kLabels[i].tint, palette());
+        for (std::size_t i = 0; i < kAboutLabelCount; ++i)
+            SetTint(labels[i], TintOf(AboutLabels()[i].color), palette());
     });
     connect(static_cast<TClickLabel*>(Label3), &TClickLabel::clicked, this,
             [this] { RunGuarded([this] { Label3Click(); }); });
@@ -126,9 +110,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
         const LentApplicationFont lent(font());
         Memo1 = new SelectOnlyMemo(this);
     }
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 8, 361, 65);
-    Memo1->setPlainText(QString::fromUtf8(kDescription));
+    const QString description = ToQString(AboutDescription(kQtToolkit));
+    Memo1->setObjectName(ToQString(kAboutMemo.name));
+    Memo1->setGeometry(kAboutMemo.left, kAboutMemo.top, kAboutMemo.width, kAboutMemo.height);
+    Memo1->setPlainText(description);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -139,11 +124,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {  // its frame: MakeFixedDial
     // A screen reader reads a dialog's description when the dialog opens, where it would read
     // only the focused memo's first line: the description is the memo's text, its stored lines
     // (each but the last ending in a space) joined.
-    setAccessibleDescription(QString::fromUtf8(kDescription).remove(QLatin1Char('\n')));
+    setAccessibleDescription(QString(description).remove(QLatin1Char('\n')));
 
-    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(152, 128, 75, 25);
+    Button1 = new QPushButton(ToQString(kAboutButtonCaption), this);
+    Button1->setObjectName(ToQString(kAboutButton.name));
+    Button1->setGeometry(kAboutButton.left, kAboutButton.top, kAboutButton.width,
+                         kAboutButton.height);
     Button1->setCursor(Qt::PointingHandCursor);
     // Neither the default nor the cancel button: Enter elsewhere and Esc press nothing.
     Button1->setAutoDefault(false);
