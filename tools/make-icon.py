@@ -8,18 +8,23 @@ units of the 32-pixel icon; from it come
   qt/shell/orvanta.png               32 x 32
   qt/shell/icons/orvanta-N.png       N x N for N in 16, 22, 24, 48, 64, 128, 256
   qt/shell/icons/orvanta.svg         the same shapes as a scalable picture
-  qt/shell/window_icon_pixels.inc      the 16, 32, 48 and 64 pixel images, pixel for pixel the PNGs,
-                                  built into the program as its window icon: a palette and one
-                                  key per pixel, which the program reads with no image decoder,
-                                  so none runs at start-up
+  qt/shell/window_icon_pixels.inc    the 16, 32, 48 and 64 pixel images, pixel for pixel the PNGs,
+                                     built into the program as its window icon: a palette and one
+                                     key per pixel, which the program reads with no image decoder,
+                                     so none runs at start-up
+  windows/resources/orvanta.ico      the Windows program's icon: the 32-pixel image in 16 colours
+                                     with a transparency mask first, then the 16, 32 and 48 pixel
+                                     images in true colour with alpha, and the 256-pixel one as a
+                                     PNG, each pixel for pixel the PNG of its size
 
 The 32-pixel icon is drawn on its own grid, each pixel taking the colour found at its centre:
 crisp pixels in a few plain colours. Every other size averages 4 x 4 samples per pixel, so the
 circle and the triangle stay round and straight when scaled. Box edges snap to whole pixels
 and the face's border stays at least one pixel wide at every size.
 
-  tools/make-icon.py [SHELL_DIR]            rewrites the files (SHELL_DIR defaults to qt/shell/)
-  tools/make-icon.py --check [SHELL_DIR]    fails when the committed files differ from the drawing
+  tools/make-icon.py [ROOT]            rewrites the files (ROOT, the repository, defaults to the
+                                       one holding this script)
+  tools/make-icon.py --check [ROOT]    fails when the committed files differ from the drawing
 
 Standard library only; the output is committed.
 """
@@ -31,6 +36,9 @@ import zlib
 
 PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 WINDOW_ICON_SIZES = (16, 32, 48, 64)  # the sizes window managers and taskbars ask for
+WINDOWS_ICON_SIZES = (16, 32, 48, 256)  # the sizes Windows shows: lists, the desktop, Explorer
+SHELL = "qt/shell/"
+WINDOWS_ICON = "windows/resources/orvanta.ico"
 UNITS = 32  # the drawing's coordinates are those of the 32-pixel icon
 
 CLEAR = (0, 0, 0, 0)
@@ -243,6 +251,97 @@ def window_icon(images):
     return "".join(parts).encode()
 
 
+def bitmap_rows(rows, row_bytes):
+    """Rows of pixels as a DIB stores them: bottom row first, each padded to 4 bytes."""
+    return b"".join(row_bytes(row).ljust((len(row_bytes(row)) + 3) // 4 * 4, b"\0")
+                    for row in reversed(rows))
+
+
+def mask_row(row):
+    """The transparency mask: a set bit where the pixel is clear."""
+    bits = bytearray((len(row) + 7) // 8)
+    for x, pixel in enumerate(row):
+        if pixel[3] == 0:
+            bits[x // 8] |= 0x80 >> (x % 8)
+    return bytes(bits)
+
+
+def dib(rows, bit_count, palette=b"", xor_row=None):
+    """An icon image in the DIB form: a header of twice the height (colours, then mask)."""
+    size = len(rows)
+    image = bitmap_rows(rows, xor_row) + bitmap_rows(rows, mask_row)
+    colours = len(palette) // 4
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, bit_count, 0, len(image),
+                         0, 0, colours, 0)
+    return header + palette + image
+
+
+def sixteen_colour_dib(rows):
+    """The 32-pixel image in 16 colours: the drawing's own colours (it has fewer than 16; at 32
+    pixels every pixel is one of them), black for the clear pixels, which the mask hides."""
+    colours = [(0, 0, 0)]
+    for row in rows:
+        for pixel in row:
+            if pixel[3] not in (0, 255):
+                raise ValueError("a 16-colour pixel must be clear or opaque")
+            if pixel[3] and pixel[:3] not in colours:
+                colours.append(pixel[:3])
+    if len(colours) > 16:
+        raise ValueError("more than 16 colours")
+    colours += [(0, 0, 0)] * (16 - len(colours))
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in colours)
+
+    def index(pixel):
+        return colours.index(pixel[:3]) if pixel[3] else 0
+
+    def nibbles(row):
+        return bytes(index(row[x]) << 4 | index(row[x + 1]) for x in range(0, len(row), 2))
+    return dib(rows, 4, palette, nibbles)
+
+
+def true_colour_dib(rows):
+    """Blue, green, red and alpha (not premultiplied) per pixel, and the mask."""
+    return dib(rows, 32, xor_row=lambda row: bytes(c for r, g, b, a in row for c in (b, g, r, a)))
+
+
+def ico(images):
+    """An ICO file of (size, colour count, bits per pixel, data) images, in that order."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    data = b""
+    for size, colours, bits, image in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits,
+                                 len(image), offset + len(data))
+        data += image
+    return directory + data
+
+
+def windows_icon(rendered):
+    images = [(UNITS, 16, 4, sixteen_colour_dib(rendered[UNITS]))]
+    for size in WINDOWS_ICON_SIZES:
+        if size == 256:
+            images.append((size, 0, 32, png(rendered[size])))
+        else:
+            images.append((size, 0, 32, true_colour_dib(rendered[size])))
+    return ico(images)
+
+
+def ico_images(data):
+    """An ICO file's directory and images; PNG images as their pixels, as png_image gives them."""
+    if len(data) < 6 or struct.unpack("<HH", data[:4]) != (0, 1):
+        return None
+    count = struct.unpack("<H", data[4:6])[0]
+    images = []
+    for i in range(count):
+        entry = data[6 + 16 * i:22 + 16 * i]
+        if len(entry) < 16:
+            return None
+        *fields, length, offset = struct.unpack("<BBBBHHII", entry)
+        image = data[offset:offset + length]
+        images.append((tuple(fields), png_image(image) if image[:4] == b"\x89PNG" else image))
+    return images
+
+
 def svg():
     shapes = "\n".join("  " + line for shape in DRAWING for line in shape.svg().split("\n"))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{UNITS}" height="{UNITS}" '
@@ -250,19 +349,18 @@ def svg():
 
 
 def outputs():
-    """Each file's path under the shell folder and its contents."""
+    """Each file's path in the repository and its contents."""
     files = {}
-    window_images = []
-    for size in PNG_SIZES:
-        rows = render(size)
+    rendered = {size: render(size) for size in PNG_SIZES}
+    for size, rows in rendered.items():
         if size == UNITS:
-            files["orvanta.png"] = png(rows)
+            files[SHELL + "orvanta.png"] = png(rows)
         else:
-            files[f"icons/orvanta-{size}.png"] = png(rows)
-        if size in WINDOW_ICON_SIZES:
-            window_images.append((size, rows))
-    files["window_icon_pixels.inc"] = window_icon(window_images)
-    files["icons/orvanta.svg"] = svg()
+            files[SHELL + f"icons/orvanta-{size}.png"] = png(rows)
+    files[SHELL + "window_icon_pixels.inc"] = window_icon(
+        [(size, rendered[size]) for size in WINDOW_ICON_SIZES])
+    files[SHELL + "icons/orvanta.svg"] = svg()
+    files[WINDOWS_ICON] = windows_icon(rendered)
     return files
 
 
@@ -291,7 +389,12 @@ def check(folder):
         except OSError as error:
             problems.append(f"{path}: {error.strerror}")
             continue
-        if path.endswith(".png"):
+        if path.endswith(".ico"):
+            if ico_images(committed) is None:
+                problems.append(f"{path}: not an icon file")
+            elif ico_images(committed) != ico_images(made):
+                problems.append(f"{path}: images differ from the drawing")
+        elif path.endswith(".png"):
             image = png_image(committed)
             size = int(path.removesuffix(".png").rpartition("-")[2]) if "-" in path else UNITS
             if image is None:
@@ -312,7 +415,7 @@ def check(folder):
 def main(argv):
     checking = "--check" in argv
     rest = [a for a in argv if a != "--check"]
-    folder = rest[0] if rest else os.path.join(os.path.dirname(__file__), "..", "qt", "shell")
+    folder = rest[0] if rest else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     if checking:
         return 0 if check(folder) else 1
     for path, data in outputs().items():
