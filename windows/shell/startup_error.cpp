@@ -1,0 +1,77 @@
+#include "startup_error.h"
+
+#include "error_text.h"
+#include "wide_text.h"
+
+#include <windows.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+std::string CurrentExceptionClassName() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) return "unknown";
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : type->name();
+}
+
+std::string CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+struct ModuleAddress {
+    std::string module;
+    std::uintptr_t offset;
+};
+
+ModuleAddress ModuleAddressOf(const void* address) {
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<LPCWSTR>(address), &module))
+        return {"orvanta.exe", reinterpret_cast<std::uintptr_t>(address)};
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    std::wstring name(path);
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+    return {ToUtf8(name),
+            reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module)};
+}
+
+void ShowStartupError(StartupStep step) {
+    const ModuleAddress where = ModuleAddressOf(reinterpret_cast<const void*>(step));
+    const std::string text = StartupErrorText(CurrentExceptionClassName(), where.module,
+                                              where.offset, CurrentExceptionMessage());
+    MessageBoxW(nullptr, ToWide(text).c_str(), L"Application Error",
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace
+
+bool RunStartupStep(StartupStep step) noexcept {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        try {
+            ShowStartupError(step);
+        } catch (...) {
+        }
+        return false;
+    }
+}
