@@ -67,11 +67,13 @@ TEST(AboutFormDefinition, TheLinksAreTheRedLabelsShowingTheAuthorsAddresses) {
 TEST(AboutFormDefinition, EveryControlLiesInTheClientAreaAndNoneCoversAnother) {
     std::vector<std::pair<std::string_view, Box>> boxes;
     for (const AboutLabelDefinition& label : AboutLabels())
-        boxes.push_back({label.name, {label.left, label.top, label.left + label.width,
-                                      label.top + label.height}});
+        boxes.push_back(
+            {label.name,
+             {label.left, label.top, label.left + label.width, label.top + label.height}});
     for (const AboutBoxDefinition& control : {kAboutMemo, kAboutButton})
-        boxes.push_back({control.name, {control.left, control.top, control.left + control.width,
-                                        control.top + control.height}});
+        boxes.push_back({control.name,
+                         {control.left, control.top, control.left + control.width,
+                          control.top + control.height}});
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto& [name, box] = boxes[i];
         EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= kAboutFormClientWidth &&

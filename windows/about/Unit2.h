@@ -44,8 +44,6 @@ private:
 
     HWND application_ = nullptr;
     HWND handle_ = nullptr;
-    int modalResult_ = 0;
-    bool modal_ = false;
     struct Resources;
     Resources* resources_ = nullptr;
 };
