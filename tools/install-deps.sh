@@ -49,7 +49,8 @@ for step in "${steps[@]}"; do
     # sources, 64-bit Wine and its fonts, and Xvfb, xdotool and ImageMagick's import for the
     # program's end-to-end tests.
     windows) packages+=(g++-mingw-w64-x86-64-posix nasm dpkg-dev googletest wine64 fonts-wine
-      xvfb xdotool imagemagick) ;;
+      xvfb xdotool imagemagick)
+      packages+=(nsis) ;;  # makensis, for the installer (tools/windows-package.sh) and its tests
     *) echo "unknown step: $step" >&2; exit 2 ;;
   esac
 done
