@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "answer_announcement.h"
+#include "control_windows.h"
 #include "clipboard.h"
 #include "control_ids.h"
 #include "design_colors.h"
@@ -31,88 +32,6 @@ namespace {
 
 constexpr UINT_PTR kControlSubclass = 1;
 
-struct WindowKind {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
-
-// Each kind of the design as a standard control. The answer, Label8, is a read-only EDIT without
-// a border, so that it looks like a label and its text can be selected and copied. for2 is drawn
-// by the window (formula_strip.h); every other label is a STATIC whose text is its caption.
-WindowKind KindOf(const ControlDefinition& control) {
-    switch (control.kind) {
-        case ControlKind::Label:
-            if (control.id == ControlId::Label8)
-                return {L"EDIT", ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0};
-            if (control.id == ControlId::for2) return {L"STATIC", SS_OWNERDRAW | SS_NOPREFIX, 0};
-            return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
-        case ControlKind::Image: return {kImageWindowClass, 0, 0};
-        case ControlKind::GroupBox:
-        case ControlKind::RadioGroup: return {L"BUTTON", BS_GROUPBOX, 0};
-        case ControlKind::RadioButton: return {L"BUTTON", BS_RADIOBUTTON, 0};
-        case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
-        case ControlKind::Edit:
-            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    }
-    return {L"STATIC", 0, 0};
-}
-
-// The design's own height of each font (form_definition.h).
-int DesignHeightOf(FontKind font) {
-    switch (font) {
-        case FontKind::Form:
-        case FontKind::Red8:
-        case FontKind::Desktop8: return -11;
-        case FontKind::Red10: return -13;
-        case FontKind::Red12: return -16;
-    }
-    return -11;
-}
-
-COLORREF TextColorOf(FontKind font) {
-    switch (font) {
-        case FontKind::Form: return ClWindowText();
-        case FontKind::Red8:
-        case FontKind::Red10:
-        case FontKind::Red12: return kClRed;
-        case FontKind::Desktop8: return ClBackground();
-    }
-    return ClWindowText();
-}
-
-bool TakesKeys(ControlKind kind) {
-    return kind == ControlKind::RadioButton || kind == ControlKind::Button ||
-           kind == ControlKind::Edit || kind == ControlKind::GroupBox ||
-           kind == ControlKind::RadioGroup;
-}
-
-// Stacking order, top first. Windows stacks siblings in creation order, the first on top. Three
-// changes: the frames go to the bottom, so that the radio buttons over them (n and t over d)
-// paint above them; for2 goes right above for1, which it covers in part; and the label of each
-// field goes right above its field (Label1 to Label4 above Edit1 to Edit4, «Ответ:» above the
-// answer), since a screen reader names a field by the label just before it.
-std::vector<ControlId> StackingOrder() {
-    std::vector<ControlId> order;
-    for (const ControlDefinition& control : MainFormControls()) order.push_back(control.id);
-    const auto moveAbove = [&order](ControlId moving, ControlId below) {
-        order.erase(std::find(order.begin(), order.end(), moving));
-        order.insert(std::find(order.begin(), order.end(), below), moving);
-    };
-    using enum ControlId;
-    moveAbove(Label5, Label8);
-    moveAbove(for2, for1);
-    moveAbove(Label1, Edit1);
-    moveAbove(Label2, Edit2);
-    moveAbove(Label3, Edit3);
-    moveAbove(Label4, Edit4);
-    for (ControlId frame : {c, d, GroupBox1}) {
-        order.erase(std::find(order.begin(), order.end(), frame));
-        order.push_back(frame);
-    }
-    return order;
-}
-
 std::string TrimmedAnswer(const std::string& caption) {
     const auto first = caption.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -123,9 +42,10 @@ void RegisterMainWindowClass() {
     static const bool registered = [] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcW;  // replaced per window at WM_NCCREATE
+        windowClass.lpfnWndProc = DefWindowProcW;  // the window's own, once it knows its object
         windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+        // No icon of its own: the caption shows none, and the taskbar entry and Alt+Tab show the
+        // application window's.
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = kMainWindowClass;
