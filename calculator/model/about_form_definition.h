@@ -48,6 +48,11 @@ inline constexpr std::string_view kAboutButtonCaption = "Закрыть";
 inline constexpr std::string_view kQtToolkit = "с библиотекой Qt";
 inline constexpr std::string_view kWin32Toolkit = "с Windows API";
 
+// What the about window says where the desktop has nothing to open a link with; each names the
+// address as shown, so that it can be copied from the box.
+std::string WebLinkFailureText();
+std::string MailLinkFailureText();
+
 // The memo's text: three sentences stored as four lines, separated by "\n"; every line but the
 // last ends with one space. The second sentence names the language and `toolkit`.
 std::string AboutDescription(std::string_view toolkit);

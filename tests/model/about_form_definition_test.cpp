@@ -64,6 +64,12 @@ TEST(AboutFormDefinition, TheLinksAreTheRedLabelsShowingTheAuthorsAddresses) {
     EXPECT_EQ(AboutLabels()[5].caption, kAuthorName);
 }
 
+TEST(AboutFormDefinition, EachLinksFailureNamesItsOwnAddressAsShown) {
+    EXPECT_NE(WebLinkFailureText().find(std::string(kAuthorSiteShown) + ":"), std::string::npos);
+    EXPECT_NE(MailLinkFailureText().find(std::string(kAuthorMailShown) + ":"), std::string::npos);
+    EXPECT_EQ(WebLinkFailureText().find(kAuthorMailShown), std::string::npos);
+}
+
 TEST(AboutFormDefinition, EveryControlLiesInTheClientAreaAndNoneCoversAnother) {
     std::vector<std::pair<std::string_view, Box>> boxes;
     for (const AboutLabelDefinition& label : AboutLabels())

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 class TForm2 {
 public:
     // Builds the window, hidden, owned by the application window `application`, which also owns
@@ -40,7 +42,7 @@ private:
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void ApplyDpi(UINT dpi);
-    void OpenLink(const char* link, const wchar_t* failure);
+    void OpenLink(const char* link, const std::wstring& failure);
 
     HWND application_ = nullptr;
     HWND handle_ = nullptr;

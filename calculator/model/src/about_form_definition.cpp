@@ -26,3 +26,13 @@ std::string AboutDescription(std::string_view toolkit) {
     text += ". Первая версия вышла в сентябре 2001 \nгода.";
     return text;
 }
+
+std::string WebLinkFailureText() {
+    return std::string("Не удалось открыть сайт ") + kAuthorSiteShown +
+           ": не найдена программа, которая открывает веб-страницы.";
+}
+
+std::string MailLinkFailureText() {
+    return std::string("Не удалось написать на адрес ") + kAuthorMailShown +
+           ": не найдена почтовая программа.";
+}

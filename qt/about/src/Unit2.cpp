@@ -170,15 +170,6 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 void TForm2::Button1Click() { close(); }
 
-void TForm2::Label3Click() {
-    OpenLink(this, kWebLink,
-             QStringLiteral("Не удалось открыть сайт %1: не найдена программа, которая "
-                            "открывает веб-страницы.")
-                 .arg(QString::fromUtf8(kAuthorSiteShown)));
-}
+void TForm2::Label3Click() { OpenLink(this, kWebLink, ToQString(WebLinkFailureText())); }
 
-void TForm2::Label4Click() {
-    OpenLink(this, kMailLink,
-             QStringLiteral("Не удалось написать на адрес %1: не найдена почтовая программа.")
-                 .arg(QString::fromUtf8(kAuthorMailShown)));
-}
+void TForm2::Label4Click() { OpenLink(this, kMailLink, ToQString(MailLinkFailureText())); }

@@ -193,26 +193,18 @@ int TForm2::ShowModal() {
 
 void TForm2::Button1Click() { EndModal(handle_, mrCancel); }
 
-void TForm2::Label3Click() {
-    OpenLink(kWebLink, (L"Не удалось открыть сайт " + ToWide(kAuthorSiteShown) +
-                        L": не найдена программа, которая открывает веб-страницы.")
-                           .c_str());
-}
+void TForm2::Label3Click() { OpenLink(kWebLink, ToWide(WebLinkFailureText())); }
 
-void TForm2::Label4Click() {
-    OpenLink(kMailLink, (L"Не удалось написать на адрес " + ToWide(kAuthorMailShown) +
-                         L": не найдена почтовая программа.")
-                            .c_str());
-}
+void TForm2::Label4Click() { OpenLink(kMailLink, ToWide(MailLinkFailureText())); }
 
 // Hands the link to the shell without waiting for what opens it. Where the shell reports that
 // nothing opens it, a box over the about window says so, naming the address (Ctrl+C copies a
 // message box's text).
-void TForm2::OpenLink(const char* link, const wchar_t* failure) {
+void TForm2::OpenLink(const char* link, const std::wstring& failure) {
     const INT_PTR result = reinterpret_cast<INT_PTR>(ShellExecuteW(
         application_, L"open", ToWide(link).c_str(), nullptr, nullptr, SW_SHOWNOACTIVATE));
     if (result > 32) return;
-    MessageBoxW(handle_, failure, WindowText(application_).c_str(), MB_OK | MB_ICONWARNING);
+    MessageBoxW(handle_, failure.c_str(), WindowText(application_).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 LRESULT CALLBACK TForm2::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
