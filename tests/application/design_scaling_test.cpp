@@ -42,7 +42,8 @@ TEST(DesignScale, At96NothingChangesWhateverTheFontMeasures) {
     EXPECT_EQ(scale, DesignScale{});
     for (int length : {0, 1, 146, 609, 320})
         EXPECT_EQ(ScaleLength(length, scale), length);
-    for (int height : {-11, -13, -16}) EXPECT_EQ(ScaleOwnFontHeight(height, scale), height);
+    for (int height : {-11, -13, -16})
+        EXPECT_EQ(ScaleOwnFontHeight(height, scale), height);
 }
 
 TEST(DesignScale, LengthsFollowTheMeasuredTextHeightNotTheResolution) {
@@ -73,9 +74,9 @@ TEST_P(OwnFont, ScalesItsPointSize) {
 // back into pixels, so a font can land a pixel away from height * textHeight / 13.
 INSTANTIATE_TEST_SUITE_P(
     Fonts, OwnFont,
-    testing::Values(OwnFontCase{"Red8At192", -11, {192, 26}, -21},   // 16 pt
-                    OwnFontCase{"Red10At192", -13, {192, 26}, -27},  // 20 pt
-                    OwnFontCase{"Red12At192", -16, {192, 26}, -32},  // 24 pt
+    testing::Values(OwnFontCase{"Red8At192", -11, {192, 26}, -21},       // 16 pt
+                    OwnFontCase{"Red10At192", -13, {192, 26}, -27},      // 20 pt
+                    OwnFontCase{"Red12At192", -16, {192, 26}, -32},      // 24 pt
                     OwnFontCase{"Red12At192Tall", -16, {192, 27}, -33},  // 24.9 -> 25 pt
                     OwnFontCase{"Red8At120", -11, {120, 16}, -13},       // 9.8 -> 10 pt
                     OwnFontCase{"Red12At144", -16, {144, 20}, -24},      // 18.46 -> 18 pt

@@ -31,15 +31,13 @@ void RegisterApplicationWindowClass() {
 
 TApplication::TApplication(const std::string& title) : title_(title) {
     RegisterApplicationWindowClass();
-    handle_ = CreateWindowExW(
-        0, kApplicationWindowClass, ToWide(title_).c_str(),
-        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-        nullptr, GetModuleHandleW(nullptr), nullptr);
+    handle_ = CreateWindowExW(0, kApplicationWindowClass, ToWide(title_).c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
+                              0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!handle_) throw std::runtime_error("the application window could not be made");
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(handle_, GWLP_WNDPROC,
-                      reinterpret_cast<LONG_PTR>(&TApplication::WindowProc));
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TApplication::WindowProc));
 }
 
 TApplication::~TApplication() {
@@ -74,8 +72,7 @@ void TApplication::ActivateLastPopup() const {
     if (popup && IsWindowVisible(popup) && IsWindowEnabled(popup)) SetForegroundWindow(popup);
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     try {

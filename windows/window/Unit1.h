@@ -41,16 +41,15 @@ public:
 
     // The controls, in the design's declaration order.
     HWND c = nullptr, r1 = nullptr, r2 = nullptr, r3 = nullptr, r4 = nullptr, r5 = nullptr,
-         r6 = nullptr, d = nullptr, n = nullptr, t = nullptr, Button1 = nullptr,
-         Button2 = nullptr, Button3 = nullptr, Label1 = nullptr, Label2 = nullptr,
-         Label3 = nullptr, Label4 = nullptr, Edit1 = nullptr, Edit2 = nullptr, Edit3 = nullptr,
-         Edit4 = nullptr, Label8 = nullptr, Label5 = nullptr, GroupBox1 = nullptr, pr = nullptr,
-         pl = nullptr, ob = nullptr, r10 = nullptr, kvadrat = nullptr, krug = nullptr,
-         para = nullptr, paral = nullptr, piramid = nullptr, primo = nullptr, romb = nullptr,
-         piramid2 = nullptr, tra = nullptr, tri = nullptr, cil = nullptr, kub = nullptr,
-         r7 = nullptr, r8 = nullptr, r9 = nullptr, Label6 = nullptr, for1 = nullptr,
-         for2 = nullptr, Label9 = nullptr, Label10 = nullptr, Label11 = nullptr, okta = nullptr,
-         Label7 = nullptr;
+         r6 = nullptr, d = nullptr, n = nullptr, t = nullptr, Button1 = nullptr, Button2 = nullptr,
+         Button3 = nullptr, Label1 = nullptr, Label2 = nullptr, Label3 = nullptr, Label4 = nullptr,
+         Edit1 = nullptr, Edit2 = nullptr, Edit3 = nullptr, Edit4 = nullptr, Label8 = nullptr,
+         Label5 = nullptr, GroupBox1 = nullptr, pr = nullptr, pl = nullptr, ob = nullptr,
+         r10 = nullptr, kvadrat = nullptr, krug = nullptr, para = nullptr, paral = nullptr,
+         piramid = nullptr, primo = nullptr, romb = nullptr, piramid2 = nullptr, tra = nullptr,
+         tri = nullptr, cil = nullptr, kub = nullptr, r7 = nullptr, r8 = nullptr, r9 = nullptr,
+         Label6 = nullptr, for1 = nullptr, for2 = nullptr, Label9 = nullptr, Label10 = nullptr,
+         Label11 = nullptr, okta = nullptr, Label7 = nullptr;
 
 protected:
     void ShowAboutModal() override;  // Form2->ShowModal()
@@ -62,8 +61,7 @@ private:
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR subclass, DWORD_PTR self);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT DispatchControl(ControlId id, HWND control, UINT message, WPARAM wParam,
-                            LPARAM lParam);
+    LRESULT DispatchControl(ControlId id, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
     void BuildControls();
     void BindControls();

@@ -2,9 +2,9 @@
 
 #include "accessible_names.h"
 #include "answer_announcement.h"
-#include "control_windows.h"
 #include "clipboard.h"
 #include "control_ids.h"
+#include "control_windows.h"
 #include "design_colors.h"
 #include "design_font.h"
 #include "error_report.h"
@@ -75,7 +75,8 @@ TOrvanta::TOrvanta(HWND application) : MainFormLogic(controlModel), application_
         DestroyWindow(handle_);
         throw;
     }
-    controlModel.SetObserver([this](ControlId id, Property property) { ShowProperty(id, property); });
+    controlModel.SetObserver(
+        [this](ControlId id, Property property) { ShowProperty(id, property); });
     controlModel.SetErrorDisplay(ReportError);
 }
 
@@ -107,8 +108,8 @@ void TOrvanta::BuildControls() {
         const int id = ControlWindowId(control.id);
         HWND window = nullptr;
         if (control.kind == ControlKind::Image) {
-            window = images_[Index(control.id)]->Create(
-                handle_, id, style, rect, ToWide(PictureName(control.id)).c_str());
+            window = images_[Index(control.id)]->Create(handle_, id, style, rect,
+                                                        ToWide(PictureName(control.id)).c_str());
         } else {
             const std::wstring text =
                 ToWide(control.kind == ControlKind::Edit ? state.text : state.caption);
@@ -117,8 +118,9 @@ void TOrvanta::BuildControls() {
                                      handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                      GetModuleHandleW(nullptr), nullptr);
         }
-        if (!window) throw std::runtime_error("the control " + std::string(control.name) +
-                                              " could not be made");
+        if (!window)
+            throw std::runtime_error("the control " + std::string(control.name) +
+                                     " could not be made");
         controls_[Index(control.id)] = window;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.id)), FALSE);
         if (control.kind == ControlKind::RadioButton)
@@ -302,7 +304,8 @@ void TOrvanta::ShowProperty(ControlId id, Property property) {
                 EnableWindow(window, state.enabled ? TRUE : FALSE);
             // The focus moves on rather than stay on a control that cannot hold it.
             if (hadFocus && !CanFocus(controlModel, id))
-                if (const auto next = NextTabStop(controlModel, id, true)) MoveFocusTo(*next, false);
+                if (const auto next = NextTabStop(controlModel, id, true))
+                    MoveFocusTo(*next, false);
             break;
         }
         case Property::Checked:
@@ -368,8 +371,7 @@ bool TOrvanta::HandleKey(ControlId focused, WPARAM key) {
     }
     switch (key) {
         case VK_TAB:
-            if (const auto target =
-                    NextTabStop(controlModel, focused, GetKeyState(VK_SHIFT) >= 0))
+            if (const auto target = NextTabStop(controlModel, focused, GetKeyState(VK_SHIFT) >= 0))
                 MoveFocusTo(*target, true);
             return true;
         case VK_LEFT:
@@ -475,8 +477,7 @@ LRESULT TOrvanta::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_SYSCOLORCHANGE:
             if (hints_) SendMessageW(hints_->Window(), WM_SYSCOLORCHANGE, 0, 0);
-            RedrawWindow(handle_, nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
             break;
         default: break;
     }

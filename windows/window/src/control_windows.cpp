@@ -53,7 +53,8 @@ bool TakesKeys(ControlKind kind) {
 
 std::vector<ControlId> StackingOrder() {
     std::vector<ControlId> order;
-    for (const ControlDefinition& control : MainFormControls()) order.push_back(control.id);
+    for (const ControlDefinition& control : MainFormControls())
+        order.push_back(control.id);
     const auto moveAbove = [&order](ControlId moving, ControlId below) {
         order.erase(std::find(order.begin(), order.end(), moving));
         order.insert(std::find(order.begin(), order.end(), below), moving);

@@ -43,7 +43,8 @@ std::vector<PlacedExponent> PlaceExponents(const FormulaText& for1, const Formul
         const SelectedObject own(dc, for2.font);
         for (std::string_view run : ExponentRuns(for2.text)) {
             const auto offset = static_cast<std::size_t>(run.data() - for2.text.data());
-            placed.push_back({ToWide(run), Width(dc, ToWide(std::string_view(for2.text).substr(0, offset)))});
+            placed.push_back(
+                {ToWide(run), Width(dc, ToWide(std::string_view(for2.text).substr(0, offset)))});
         }
     }
     const std::vector<std::string_view> bases = ExponentBases(for1.text, for2.text);
@@ -71,11 +72,11 @@ std::vector<PlacedExponent> PlaceExponents(const FormulaText& for1, const Formul
 
 int ExponentsWidth(const FormulaText& for2, const std::vector<PlacedExponent>& placed) {
     const std::wstring text = ToWide(for2.text);
-    int width = static_cast<int>(
-        TextExtent(for2.font, text.c_str(), static_cast<int>(text.size())).cx);
+    int width =
+        static_cast<int>(TextExtent(for2.font, text.c_str(), static_cast<int>(text.size())).cx);
     for (const PlacedExponent& exponent : placed) {
-        const SIZE size = TextExtent(for2.font, exponent.text.c_str(),
-                                     static_cast<int>(exponent.text.size()));
+        const SIZE size =
+            TextExtent(for2.font, exponent.text.c_str(), static_cast<int>(exponent.text.size()));
         width = std::max(width, exponent.left + static_cast<int>(size.cx));
     }
     return width;

@@ -34,8 +34,7 @@ HWND ImageControl::Create(HWND parent, int id, DWORD style, const RECT& box, con
     return window_;
 }
 
-LRESULT CALLBACK ImageControl::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK ImageControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(window, GWLP_USERDATA,
@@ -107,7 +106,7 @@ void ImageControl::Paint() {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(drawn.width),
-                      static_cast<DWORD>(drawn.height), 0, 0, 0,
-                      static_cast<UINT>(drawn.height), rows->data(), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(drawn.width), static_cast<DWORD>(drawn.height),
+                      0, 0, 0, static_cast<UINT>(drawn.height), rows->data(), &info,
+                      DIB_RGB_COLORS);
 }

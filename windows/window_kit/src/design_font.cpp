@@ -8,8 +8,8 @@ using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 
 // Windows 10 1607 and later; looked up, so that the program still starts on older Windows.
 GetDpiForWindowFunction GetDpiForWindowIfPresent() {
-    static const auto function = reinterpret_cast<GetDpiForWindowFunction>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto function = reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     return function;
 }
 

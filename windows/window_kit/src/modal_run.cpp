@@ -20,8 +20,8 @@ std::vector<Run>& Runs() {
 
 Run* FindRun(HWND dialog) {
     auto& runs = Runs();
-    const auto found =
-        std::find_if(runs.begin(), runs.end(), [dialog](const Run& run) { return run.dialog == dialog; });
+    const auto found = std::find_if(runs.begin(), runs.end(),
+                                    [dialog](const Run& run) { return run.dialog == dialog; });
     return found == runs.end() ? nullptr : &*found;
 }
 

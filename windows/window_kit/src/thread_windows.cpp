@@ -23,7 +23,8 @@ bool Usable(HWND window) {
 DisabledThreadWindows::DisabledThreadWindows(HWND except) {
     Collection collection{except, &windows_};
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&collection));
-    for (HWND window : windows_) EnableWindow(window, FALSE);
+    for (HWND window : windows_)
+        EnableWindow(window, FALSE);
 }
 
 DisabledThreadWindows::~DisabledThreadWindows() {
