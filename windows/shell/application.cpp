@@ -49,6 +49,9 @@ TApplication::~TApplication() {
 int TApplication::Run(HWND mainWindow, int showCommand) {
     mainWindow_ = mainWindow;
     if (showCommand == SW_SHOWMINNOACTIVE) {
+        // The main window is marked minimised, then the application is: Windows hides the
+        // windows of a minimised owner until it is restored.
+        ShowWindow(mainWindow_, SW_SHOWMINNOACTIVE);
         ShowWindow(handle_, SW_SHOWMINNOACTIVE);
     } else {
         ShowWindow(handle_, SW_SHOWNOACTIVATE);
@@ -93,10 +96,10 @@ LRESULT TApplication::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                     break;
                 case SC_RESTORE: {
                     const LRESULT result = DefWindowProcW(handle_, message, wParam, lParam);
-                    // A program started minimised shows its main window for the first time.
-                    if (mainWindow_ && !IsWindowVisible(mainWindow_))
-                        ShowWindow(mainWindow_, SW_SHOWNORMAL);
                     ShowOwnedPopups(handle_, TRUE);
+                    // A program started minimised shows its main window at its designed place.
+                    if (mainWindow_ && (IsIconic(mainWindow_) || !IsWindowVisible(mainWindow_)))
+                        ShowWindow(mainWindow_, SW_RESTORE);
                     ActivateLastPopup();
                     return result;
                 }

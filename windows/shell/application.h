@@ -23,10 +23,10 @@ public:
     const std::string& Title() const { return title_; }
 
     // Shows the main window as the launcher's show command says, then runs the message loop
-    // until the quit message. Show command 7 (SW_SHOWMINNOACTIVE) minimises the application and
-    // leaves the main window hidden until the entry is restored; 3 (SW_SHOWMAXIMIZED) shows the
-    // main window maximised, though its frame has no maximise box; every other one shows it
-    // normally, at its designed place. Returns the quit message's code.
+    // until the quit message. Show command 7 (SW_SHOWMINNOACTIVE) minimises the main window, not
+    // active, and the application, which hides it until the entry is restored; 3 (SW_SHOWMAXIMIZED)
+    // shows the main window maximised, though its frame has no maximise box; every other one shows
+    // it normally, at its designed place. Returns the quit message's code.
     int Run(HWND mainWindow, int showCommand);
 
 private:
