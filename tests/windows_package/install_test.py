@@ -172,6 +172,11 @@ def pending_deletions():
                     "/v", "PendingFileRenameOperations").stdout.decode(errors="replace")
 
 
+def unescape(field):
+    r"""The probe's escapes undone: \\, \n, \r and \t."""
+    return re.sub(r"\\(.)", lambda match: {"n": "\n", "r": "\r", "t": "\t"}.get(match[1], match[1]), field)
+
+
 class Probe:
     """tests/windows/probe under the same Wine: one command line in, one answer line out."""
 
@@ -196,7 +201,8 @@ class Probe:
         return text
 
     def describe(self, window):
-        return dict(fact.split("=", 1) for fact in self.ask(f"describe {window}").split("\t"))
+        facts = (fact.split("=", 1) for fact in self.ask(f"describe {window}").split("\t"))
+        return {key: unescape(value) for key, value in facts}
 
     def close(self):
         try:
@@ -337,6 +343,52 @@ def uninstall_keeps_a_file_the_user_put_in_the_program_folder():
     assert not (drive_c / SHORTCUT).exists()
     notes.unlink()
     install_dir.rmdir()
+
+
+@cases.case
+def installer_pages_speak_russian_and_cancel_installs_nothing():
+    if probe == "-":
+        raise Skip("the probe of tests/windows/ is not built")
+    session = Probe(probe)
+    try:
+        windows_setup = "Z:" + str(setup).replace("/", "\\")
+        pid = session.ask("launch 1 " + windows_setup.replace("\\", "\\\\"))
+        caption = f"Установка Orvanta {version}"
+
+        def window_titled(title):
+            for window in session.ask(f"windows {pid} -").split():
+                if session.describe(window)["visible"] == "1" and session.describe(window)["text"] == title:
+                    return window
+            return None
+        wait_until(lambda: window_titled(caption), f"the installer's window {caption!r}")
+        wizard = window_titled(caption)
+        # NSIS's buttons by their ids: 1 next, 2 cancel.
+        next_button, cancel_button = session.ask(f"child {wizard} 1"), session.ask(f"child {wizard} 2")
+        assert session.describe(next_button)["text"] == "&Далее >"
+        assert session.describe(cancel_button)["text"] == "Отмена"
+        session.ask(f"click {next_button}")
+
+        def texts():
+            return [session.describe(child)["text"] for child in session.ask(f"children {wizard}").split()]
+        # The licence page: LICENSE as written, its Cyrillic included, with the Russian buttons.
+        wait_until(lambda: any("Группа Orvanta" in text and "MIT License" in text for text in texts()),
+                   "the licence page showing LICENSE")
+        assert "Принима&ю" in texts(), texts()
+        session.ask(f"postclick {cancel_button}")  # opens the question, a modal box
+        question = f"Вы действительно хотите отменить установку Orvanta {version}?"
+
+        def question_box():
+            for window in session.ask(f"windows {pid} #32770").split():
+                if any(session.describe(child)["text"] == question
+                       for child in session.ask(f"children {window}").split()):
+                    return window
+            return None
+        wait_until(question_box, "the question whether to cancel")
+        session.ask(f"post {question_box()} 0x111 6 0")  # WM_COMMAND IDYES
+        assert session.ask(f"wait {pid} {BOUND * 1000}") == "1"  # NSIS: cancelled by the user
+        assert not install_dir.exists() and not orvanta_entries()
+    finally:
+        session.close()
 
 
 try:
