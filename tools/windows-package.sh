@@ -49,9 +49,9 @@ windows_text() { printf '\xef\xbb\xbf'; sed 's/\r$//; s/$/\r/'; }
 windows_text <"$source_dir/LICENSE" >"$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/g" "$installer_dir/README.txt" | windows_text >"$stage/README.txt"
 
+# The installer's window and file show the program's icon (tools/make-icon.py draws it).
 icon=()
-mapfile -t icons < <(find "$source_dir/windows" -name '*.ico' 2>/dev/null | sort)
-[ "${#icons[@]}" -eq 1 ] && icon=("-DICON=${icons[0]}")
+[ -f "$source_dir/windows/resources/orvanta.ico" ] && icon=("-DICON=$source_dir/windows/resources/orvanta.ico")
 
 setup=$output/orvanta-$version-setup.exe
 zip=$output/orvanta-$version-windows-x86_64.zip
