@@ -10,6 +10,7 @@
 #include "modal_run.h"
 #include "wide_text.h"
 
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <array>
@@ -201,6 +202,11 @@ void TForm2::Label4Click() { OpenLink(kMailLink, ToWide(MailLinkFailureText()));
 // nothing opens it, a box over the about window says so, naming the address (Ctrl+C copies a
 // message box's text).
 void TForm2::OpenLink(const char* link, const std::wstring& failure) {
+    // The shell may hand the link to an extension that needs COM on this thread; the thread is
+    // the program's only one and keeps COM until the end.
+    static const HRESULT com =
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    (void)com;
     const INT_PTR result = reinterpret_cast<INT_PTR>(ShellExecuteW(
         application_, L"open", ToWide(link).c_str(), nullptr, nullptr, SW_SHOWNOACTIVATE));
     if (result > 32) return;
