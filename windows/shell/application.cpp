@@ -53,6 +53,7 @@ int TApplication::Run(HWND mainWindow, int showCommand) {
         // windows of a minimised owner until it is restored.
         ShowWindow(mainWindow_, SW_SHOWMINNOACTIVE);
         ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+        ShowOwnedPopups(handle_, FALSE);  // what Windows does by itself; Wine does not
     } else {
         ShowWindow(handle_, SW_SHOWNOACTIVATE);
         ShowWindow(mainWindow_, showCommand == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);

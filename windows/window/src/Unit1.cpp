@@ -31,6 +31,7 @@ TOrvanta* Orvanta = nullptr;
 namespace {
 
 constexpr UINT_PTR kControlSubclass = 1;
+constexpr UINT kRestoreFocusIfLost = WM_APP + 1;
 
 std::string TrimmedAnswer(const std::string& caption) {
     const auto first = caption.find_first_not_of(' ');
@@ -460,11 +461,19 @@ LRESULT TOrvanta::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_ACTIVATE:
             // The window's focus is kept while another window is active and given back after.
+            // A click that activates the window gives the focus to the control clicked, which may
+            // take it after this message (Wine activates from the X server's focus event): the
+            // focus is given back only if no control has it once the click is handled.
             if (LOWORD(wParam) == WA_INACTIVE) {
                 if (ControlOf(GetFocus())) lastFocus_ = GetFocus();
-            } else if (!HIWORD(wParam)) {
+            } else if (LOWORD(wParam) == WA_CLICKACTIVE) {
+                PostMessageW(handle_, kRestoreFocusIfLost, 0, 0);
+            } else if (!HIWORD(wParam) && !ControlOf(GetFocus())) {
                 RestoreFocus();
             }
+            return 0;
+        case kRestoreFocusIfLost:
+            if (GetActiveWindow() == handle_ && !ControlOf(GetFocus())) RestoreFocus();
             return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case WM_CLOSE: CloseMainForm(); return 0;
