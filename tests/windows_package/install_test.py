@@ -70,8 +70,8 @@ def windows_text(path):
     return b"\xef\xbb\xbf" + path.read_bytes().replace(b"\n", b"\r\n")
 
 
-def run_wine(*arguments):
-    return subprocess.run([wine, *arguments], capture_output=True, timeout=BOUND)
+def run_wine(*arguments, timeout=BOUND):
+    return subprocess.run([wine, *arguments], capture_output=True, timeout=timeout)
 
 
 def installers():
@@ -94,9 +94,9 @@ def registry(key):
     """{subkey path: {value name: value}} under key, read through `reg export` (whose file keeps
     the Cyrillic that `reg query` prints as question marks on a console without it)."""
     exported = work / "export.reg"
-    result = run_wine("reg", "export", key, f"Z:{exported}", "/y")
-    if result.returncode != 0:
-        return {}
+    # HKLM\Software is 5 MB, a few seconds to write on an idle machine.
+    result = run_wine("reg", "export", key, f"Z:{exported}", "/y", timeout=4 * BOUND)
+    assert result.returncode == 0, f"reg export {key}: {result.stderr.decode(errors='replace')}"
     text = exported.read_bytes().decode("utf-16").replace("\\\r\n  ", "").replace("\\\n  ", "")
     keys, values = {}, None
     for line in text.splitlines():
