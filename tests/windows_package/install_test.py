@@ -15,6 +15,7 @@ import pathlib
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -27,6 +28,7 @@ INSTALL_DIR = r"C:\Program Files\Orvanta"
 SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Orvanta.lnk"
 INSTALLED_FILES = ["LICENSE.txt", "orvanta.exe", "uninstall.exe"]
 BOUND = 30  # seconds: the longest any step may take before the test gives up on it
+TOTAL_BOUND = 480  # seconds for the whole test; ctest's bound is longer
 
 
 def with_display_and_prefix(arguments):
@@ -44,8 +46,17 @@ def with_display_and_prefix(arguments):
         display = os.read(read_end, 64).decode().strip()
         env = dict(os.environ, DISPLAY=f":{display}")
         source = pathlib.Path(arguments[0])
-        return subprocess.run([source / "tools/windows/wine-prefix.sh", sys.executable, __file__,
-                               "--in-prefix", *arguments], env=env, timeout=600).returncode
+        # A group of its own: a test past its time is ended whole, and wine-prefix.sh, ended
+        # with it, still removes its prefix and ends its server.
+        inner = subprocess.Popen([source / "tools/windows/wine-prefix.sh", sys.executable, __file__,
+                                  "--in-prefix", *arguments], env=env, start_new_session=True)
+        try:
+            return inner.wait(TOTAL_BOUND)
+        except subprocess.TimeoutExpired:
+            print(f"install_test.py: not done within {TOTAL_BOUND} s", file=sys.stderr)
+            os.killpg(inner.pid, signal.SIGTERM)
+            inner.wait(4 * BOUND)
+            return 1
     finally:
         os.close(read_end)
         xvfb.terminate()
@@ -54,6 +65,7 @@ def with_display_and_prefix(arguments):
 
 if sys.argv[1] != "--in-prefix":
     sys.exit(with_display_and_prefix(sys.argv[1:]))
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))  # ended from outside: clean up all the same
 
 source, program, probe, report = (pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]),
                                   sys.argv[4], sys.argv[5])
