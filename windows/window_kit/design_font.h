@@ -34,4 +34,6 @@ UniqueFont CreateOwnFont(int designHeight, DesignScale scale);
 // The text height (ascent + descent) of `font`: 13 for the 8 pt form font at 96 dpi.
 int TextHeight(HFONT font);
 // The width and height of `text` in `font` on one line; an empty text measures as one space.
+// The width takes in the ink of the last character beyond its advance (a negative C width, as
+// of ")" in some fonts), so that a control of that width clips none of the text.
 SIZE TextExtent(HFONT font, const wchar_t* text, int length);

@@ -261,10 +261,19 @@ void TOrvanta::FitLabel(ControlId id) {
     }
     const std::wstring text = ToWide(controlModel.Caption(id));
     SIZE size = TextExtent(FontOf(id), text.c_str(), static_cast<int>(text.size()));
-    if (id == ControlId::Label8) size.cx += ScaleLength(1, scale_);  // room for the caret
+    // Wine's STATIC and EDIT can draw a line a pixel or two wider than it measures: the slack
+    // keeps the last character whole (and gives the answer's caret its room). It shows nothing,
+    // since a label fills it with the window's colour; for1, whose strip is as wide as its text,
+    // is drawn by the window to the measured width.
+    if (id != ControlId::for1) size.cx += ScaleLength(2, scale_);
+    if (id == ControlId::for1)
+        size.cy = std::max<LONG>(size.cy, ScaleLength(Definition(id).height, scale_));
     SetWindowPos(Control(id), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (id == ControlId::for1) FitFormula();
+    if (id == ControlId::for1) {
+        InvalidateRect(Control(id), nullptr, TRUE);
+        FitFormula();
+    }
 }
 
 void TOrvanta::FitFormula() {
@@ -277,6 +286,7 @@ void TOrvanta::FitFormula() {
     exponents_ = PlaceExponents(formula, exponents, ScaleLength(1, scale_));
     SIZE size = TextExtent(exponents.font, L"", 0);
     size.cx = std::max<LONG>(size.cx, ExponentsWidth(exponents, exponents_));
+    size.cy = std::max<LONG>(size.cy, ScaleLength(Definition(ControlId::for2).height, scale_));
     SetWindowPos(Control(ControlId::for2), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(Control(ControlId::for2), nullptr, TRUE);
@@ -453,10 +463,16 @@ LRESULT TOrvanta::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item->hwndItem != Control(ControlId::for2)) break;
-            DrawExponents(item->hDC, item->rcItem, FontOf(ControlId::for2),
-                          TextColorOf(Definition(ControlId::for2).font), ClBtnFaceBrush(),
-                          exponents_);
+            if (item->hwndItem == Control(ControlId::for1))
+                DrawFormula(item->hDC, item->rcItem, FontOf(ControlId::for1),
+                            TextColorOf(Definition(ControlId::for1).font), ClMenuBrush(),
+                            ToWide(controlModel.Caption(ControlId::for1)));
+            else if (item->hwndItem == Control(ControlId::for2))
+                DrawExponents(item->hDC, item->rcItem, FontOf(ControlId::for2),
+                              TextColorOf(Definition(ControlId::for2).font), ClBtnFaceBrush(),
+                              exponents_);
+            else
+                break;
             return TRUE;
         }
         case WM_ACTIVATE:

@@ -10,7 +10,8 @@ WindowKind KindOf(const ControlDefinition& control) {
         case ControlKind::Label:
             if (control.id == ControlId::Label8)
                 return {L"EDIT", ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0};
-            if (control.id == ControlId::for2) return {L"STATIC", SS_OWNERDRAW | SS_NOPREFIX, 0};
+            if (control.id == ControlId::for1 || control.id == ControlId::for2)
+                return {L"STATIC", SS_OWNERDRAW | SS_NOPREFIX, 0};
             return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
         case ControlKind::Image: return {kImageWindowClass, 0, 0};
         case ControlKind::GroupBox:

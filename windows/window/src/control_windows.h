@@ -14,7 +14,7 @@ struct WindowKind {
 };
 
 // The answer, Label8, is a read-only EDIT without a border, so that it looks like a label and its
-// text can be selected and copied. for2 is drawn by the window (formula_strip.h); every other
+// text can be selected and copied. for1 and for2 are drawn by the window (formula_strip.h); every
 // label is a STATIC whose text is its caption. Radio buttons are not the automatic kind: the
 // model decides every check.
 WindowKind KindOf(const ControlDefinition& control);

@@ -32,6 +32,21 @@ int Width(HDC dc, const std::wstring& text) {
     return size.cx;
 }
 
+// Draws `text` with each character at the place its measured advances give it, so that the
+// drawing is exactly as wide as GetTextExtentPoint32 measured it (Wine's own placing can drift a
+// pixel or two over a line).
+void DrawMeasured(HDC dc, int x, int y, const std::wstring& text) {
+    if (text.empty()) return;
+    const int length = static_cast<int>(text.size());
+    std::vector<int> ends(text.size());
+    SIZE size{};
+    GetTextExtentExPointW(dc, text.c_str(), length, 0, nullptr, ends.data(), &size);
+    std::vector<int> advances(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        advances[i] = ends[i] - (i ? ends[i - 1] : 0);
+    ExtTextOutW(dc, x, y, 0, nullptr, text.c_str(), static_cast<UINT>(length), advances.data());
+}
+
 }  // namespace
 
 std::vector<PlacedExponent> PlaceExponents(const FormulaText& for1, const FormulaText& for2,
@@ -82,13 +97,19 @@ int ExponentsWidth(const FormulaText& for2, const std::vector<PlacedExponent>& p
     return width;
 }
 
+void DrawFormula(HDC dc, const RECT& rect, HFONT font, COLORREF color, HBRUSH background,
+                 const std::wstring& formula) {
+    DrawExponents(dc, rect, font, color, background, {{formula, 0}});
+}
+
 void DrawExponents(HDC dc, const RECT& rect, HFONT font, COLORREF color, HBRUSH background,
                    const std::vector<PlacedExponent>& placed) {
     FillRect(dc, &rect, background);
     const SelectedObject selected(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     SetTextColor(dc, color);
     SetBkMode(dc, TRANSPARENT);
     for (const PlacedExponent& exponent : placed)
-        TextOutW(dc, rect.left + exponent.left, rect.top, exponent.text.c_str(),
-                 static_cast<int>(exponent.text.size()));
+        DrawMeasured(dc, rect.left + exponent.left, rect.bottom - metrics.tmHeight, exponent.text);
 }

@@ -43,10 +43,14 @@ SIZE TextExtent(HFONT font, const wchar_t* text, int length) {
     const WindowDc screen(nullptr);
     const SelectedObject selected(screen.get(), font);
     SIZE size{};
-    if (length == 0)
+    if (length == 0) {
         GetTextExtentPoint32W(screen.get(), L" ", 1, &size);
-    else
-        GetTextExtentPoint32W(screen.get(), text, length, &size);
+        return size;
+    }
+    GetTextExtentPoint32W(screen.get(), text, length, &size);
+    ABC last{};
+    if (GetCharABCWidthsW(screen.get(), text[length - 1], text[length - 1], &last) && last.abcC < 0)
+        size.cx -= last.abcC;
     return size;
 }
 
