@@ -140,13 +140,18 @@ def state():
             "user": registry(r"HKCU\Software")}
 
 
+# Keys that Wine writes on its own while a prefix lives: its own settings (Software\Wine), and
+# the network cards, which its network service lists some time after the prefix is made.
+WINE_OWN_KEYS = re.compile(r"HKEY_\w+\\Software\\(Wine|(Wow6432Node\\)?Microsoft\\Windows NT\\"
+                           r"CurrentVersion\\NetworkCards)(\\|$)")
+
+
 def differences(before, after):
-    """What differs between two states, but for Wine's own keys (HKCU\\Software\\Wine), which
-    Wine fills as programs run and which are no part of Windows."""
+    """What differs between two states, but for the keys Wine writes on its own."""
     found = []
     for part in before:
         for name in sorted(set(before[part]) | set(after[part])):
-            if re.match(r"HKEY_\w+\\Software\\Wine(\\|$)", name):
+            if WINE_OWN_KEYS.match(name):
                 continue
             if before[part].get(name) != after[part].get(name):
                 found.append(f"{part}: {name}: {before[part].get(name)!r} -> {after[part].get(name)!r}")
@@ -266,6 +271,10 @@ def uninstall_entry_has_what_installed_apps_shows():
     # What a user or a script sees with reg query; the value is the version the program carries.
     shown = run_wine("reg", "query", UNINSTALL + r"\Orvanta", "/v", "DisplayVersion").stdout.decode()
     assert re.search(rf"DisplayVersion\s+REG_SZ\s+{re.escape(version)}\s", shown), shown
+    # The comparison that finds the uninstall clean sees what the install wrote.
+    changed = differences(before, state())
+    assert any(r"Uninstall\Orvanta:" in line for line in changed), changed
+    assert any("Program Files/Orvanta/orvanta.exe:" in line for line in changed), changed
 
 
 @cases.case
