@@ -82,7 +82,6 @@ private:
     void CopyAnswer() const;
     void PasteFirstLine(HWND edit) const;
 
-    HWND application_;
     HWND handle_ = nullptr;
     DesignScale scale_;
     std::array<UniqueFont, 5> fonts_;  // by FontKind

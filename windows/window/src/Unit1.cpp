@@ -57,7 +57,7 @@ void RegisterMainWindowClass() {
 
 }  // namespace
 
-TOrvanta::TOrvanta(HWND application) : MainFormLogic(controlModel), application_(application) {
+TOrvanta::TOrvanta(HWND application) : MainFormLogic(controlModel) {
     RegisterMainWindowClass();
     // The fixed dialog frame: a caption with the window menu and the close box, no minimise or
     // maximise box, no sizing border; WS_EX_DLGMODALFRAME keeps the icon out of the caption.
