@@ -11,7 +11,7 @@ import statistics
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests/windows"))
-from wine_desktop import WM_CLOSE, Probe, escape, windows_path  # noqa: E402
+from wine_desktop import WM_CLOSE, Probe, escape, prepare_prefix, windows_path  # noqa: E402
 
 
 def start_and_close(probe, program, class_name):
@@ -28,6 +28,7 @@ def start_and_close(probe, program, class_name):
 def main():
     orvanta, floor, probe_exe = (pathlib.Path(p) for p in sys.argv[1:4])
     rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 21
+    prepare_prefix()  # the programs drawn unmanaged, as in the tests
     probe = Probe(probe_exe)
     try:
         programs = [("orvanta.exe", orvanta, "TOrvanta"), ("floor", floor, "OrvantaFloor")]

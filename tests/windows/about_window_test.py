@@ -40,17 +40,7 @@ class AboutWindow(unittest.TestCase):
     def setUp(self):
         self.app = Orvanta(self.session, ORVANTA)
         self.probe = self.session.probe
-        self.addCleanup(self._end_program)
-
-    def _end_program(self):
-        if self.app.exit_code(timeout=0) is None:
-            for hwnd in self.probe.windows(self.app.pid, "#32770"):
-                self.probe.post(hwnd, 0x0111, 1)  # WM_COMMAND IDOK
-            about = self.probe.windows(self.app.pid, "TForm2")
-            for hwnd in about:
-                self.probe.post(hwnd, WM_CLOSE)
-            self.probe.post(self.app.main, WM_CLOSE)
-            self.app.exit_code(timeout=5)
+        self.addCleanup(lambda: self.app.end())
 
     def open_about(self):
         self.app.click("Button2")

@@ -1,7 +1,8 @@
 """The X display that the Win32 program's end-to-end tests share: one Xvfb for the whole test run,
 since one wineserver serves them all and Wine's desktop process stays on the display it first met.
 
-    python3 display_fixture.py start STATE_FILE   starts Xvfb; writes "DISPLAY PID" to STATE_FILE
+    python3 display_fixture.py start STATE_FILE   starts Xvfb; writes "DISPLAY PID" to STATE_FILE;
+                                                  sets the prefix up for the programs under test
     python3 display_fixture.py stop STATE_FILE    ends that Xvfb and removes STATE_FILE
 """
 import os
@@ -10,6 +11,8 @@ import signal
 import subprocess
 import sys
 import time
+
+from wine_desktop import prepare_prefix
 
 
 def start(state):
@@ -27,6 +30,8 @@ def start(state):
         server.kill()
         sys.exit("Xvfb did not start")
     state.write_text(f":{number} {server.pid}\n")
+    os.environ["DISPLAY"] = f":{number}"
+    prepare_prefix()
     print(f"Xvfb :{number} (process {server.pid})")
 
 

@@ -1,14 +1,15 @@
 """orvanta.exe's windows under Wine compared pixel for pixel with the reference screenshots in
-tests/windows/golden/96 and golden/192 (LogPixels 96 and 192): the start state, an answer, the
-error box and the about window. Wine draws text with its own Tahoma (fonts-wine) for "MS Sans
+tests/windows/golden/96 and golden/192 (LogPixels 96 and 192), each window with the frame Wine
+draws for it: at 96 dpi the start state, an answer, the error box and the about window; at 192
+dpi the about window. Wine draws text with its own Tahoma (fonts-wine) for "MS Sans
 Serif", so the references hold for the Wine and fonts-wine of the release they were taken on.
 
     python3 golden_screens_test.py ORVANTA_EXE PROBE_EXE [--report PATH]
 
 ORVANTA_UPDATE_GOLDEN=1 rewrites the references from what the program shows now (cmake --build
 BUILD --target update_windows_golden_screens); look at every rewritten PNG before committing it.
-A mismatch leaves NAME.actual.png and NAME.diff.png in ORVANTA_GOLDEN_OUTPUT (default: the
-working folder).
+A mismatch leaves NAME-DPIdpi.actual.png and NAME-DPIdpi.diff.png in ORVANTA_GOLDEN_OUTPUT
+(default: the working folder).
 """
 import os
 import pathlib
@@ -20,7 +21,7 @@ import unittest
 
 import test_report
 from orvanta_under_test import Orvanta
-from wine_desktop import (HERE, WINE, WM_CLOSE, HarnessError, Session, in_wine_prefix,
+from wine_desktop import (HERE, WINE, HarnessError, Session, in_wine_prefix,
                           rectangle, wait_until)
 
 ORVANTA = PROBE = None
@@ -63,23 +64,14 @@ class GoldenScreens(unittest.TestCase):
     def setUp(self):
         self.app = Orvanta(self.session, ORVANTA)
         self.probe = self.session.probe
-        self.addCleanup(self._end_program)
-
-    def _end_program(self):
-        if self.app.exit_code(timeout=0) is None:
-            for hwnd in self.probe.windows(self.app.pid, "-"):
-                if self.probe.describe(hwnd)["class"] == "#32770":
-                    self.probe.post(hwnd, 0x0111, 1)
-            self.probe.post(self.app.main, WM_CLOSE)
-            if self.app.exit_code(timeout=5) is None:
-                self.probe.ask(f"terminate {self.app.pid}")
+        self.addCleanup(lambda: self.app.end())
 
     def shot(self, name, hwnd):
-        """The window's client area once it has stopped changing, as NAME.actual.png."""
+        """The window, its frame included, once it has stopped changing, as NAME.actual.png."""
         self.session.display.move_away()
         path = OUTPUT / f"{name}.actual.png"
         previous = OUTPUT / f"{name}.previous.png"
-        area = rectangle(self.probe.describe(hwnd))
+        area = rectangle(self.probe.describe(hwnd), "window")
         time.sleep(0.3)
         self.session.display.grab(area, previous)
         def settled():
@@ -95,14 +87,14 @@ class GoldenScreens(unittest.TestCase):
         return path
 
     def expect_screen(self, name, hwnd):
-        actual = self.shot(name, hwnd)
+        actual = self.shot(f"{name}-{self.DPI}dpi", hwnd)
         reference = GOLDEN / str(self.DPI) / f"{name}.png"
         if UPDATING:
             reference.parent.mkdir(parents=True, exist_ok=True)
             shutil.move(actual, reference)
             return
         self.assertTrue(reference.exists(), f"no reference {reference}")
-        diff = OUTPUT / f"{name}.diff.png"
+        diff = OUTPUT / f"{name}-{self.DPI}dpi.diff.png"
         count = differing_pixels(reference, actual, diff)
         self.assertEqual(count, 0, f"{name}: {count} pixels differ from {reference} "
                                    f"(-1: another size); see {actual} and {diff}. If the change "
@@ -110,9 +102,6 @@ class GoldenScreens(unittest.TestCase):
                                    "and look at each before committing it.")
         actual.unlink()
         diff.unlink(missing_ok=True)
-
-    def test_start(self):
-        self.expect_screen("start", self.app.main)
 
     def test_about(self):
         self.app.click("Button2")
@@ -125,6 +114,9 @@ class GoldenScreens(unittest.TestCase):
 
 class GoldenScreens96(GoldenScreens):
     DPI = 96
+
+    def test_start(self):
+        self.expect_screen("start", self.app.main)
 
     def test_answer(self):
         self.app.fill("Edit1", "2")
@@ -142,6 +134,8 @@ class GoldenScreens96(GoldenScreens):
 
 
 class GoldenScreens192(GoldenScreens):
+    # The main window at 192 dpi is left out: under Wine 8 its X window stays narrower than the
+    # window (a black band right of x = 896 on the screen), which a reference would enshrine.
     DPI = 192
 
 

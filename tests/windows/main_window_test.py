@@ -35,12 +35,7 @@ class ProgramTest(unittest.TestCase):
 
     def setUp(self):
         self.app = Orvanta(self.session, ORVANTA)
-        self.addCleanup(self._end_program)
-
-    def _end_program(self):
-        if self.app.exit_code(timeout=0) is None:
-            self.session.probe.post(self.app.main, WM_CLOSE)
-            self.app.exit_code(timeout=5)
+        self.addCleanup(lambda: self.app.end())
 
 
 class StartState(ProgramTest):
@@ -57,7 +52,8 @@ class StartState(ProgramTest):
         application = self.app.application_window()
         facts = self.session.probe.describe(application)
         self.assertEqual(facts["text"], "orvanta")  # the title from orvanta.exe
-        self.assertEqual(facts["visible"], "0")
+        # Never seen as a window: hidden, or shown without an area to carry the taskbar entry.
+        self.assertTrue(facts["visible"] == "0" or 0 in rectangle(facts, "window")[2:], facts)
         self.assertEqual(int(main["owner"]), application)
 
     def test_checked_enabled_and_captions(self):
@@ -139,7 +135,10 @@ class Keyboard(ProgramTest):
         self.focus_becomes("r10")
         self.assertTrue(self.app.checked("r10"))
         self.assertEqual(self.app.facts("romb")["visible"], "1")
-        self.press("Down", "Down", "Down", "Down", "Down", "Down", "Down")  # wraps round to r2
+        self.press("Down")  # past the disabled ones again, round to r1
+        self.focus_becomes("r1")
+        self.assertEqual(self.app.text("for1"), "P=2пr")
+        self.press("Down")
         self.focus_becomes("r2")
         self.assertTrue(self.app.checked("r2"))
         self.assertFalse(self.app.checked("r1"))
@@ -205,11 +204,10 @@ class Clipboard(ProgramTest):
         self.app.answer_after(lambda: self.app.click("Button1"))
         left, top, width, height = rectangle(self.app.facts("Label8"))
         display = self.app.display
-        display._run("xdotool", "mousemove", "--sync", str(left + 1), str(top + height // 2),
-                     "mousedown", "1", "mousemove", "--sync", str(left + width - 1),
-                     str(top + height // 2), "mouseup", "1")
-        selection = self.session.probe.send(self.app.control("Label8"), 0x00B0)  # EM_GETSEL
-        self.assertEqual((selection & 0xFFFF, selection >> 16), (0, 40))
+        display.drag((left + 1, top + height // 2), (left + width - 1, top + height // 2))
+        selection = lambda: self.session.probe.send(self.app.control("Label8"), 0x00B0)  # EM_GETSEL
+        wait_until(lambda: selection() >> 16 == 40, 3, what="the answer selected to its end")
+        self.assertEqual(selection() & 0xFFFF, 0)
         self.session.probe.set_clipboard("something else")
         display.key("ctrl+c")
         copied = wait_until(lambda: self.session.probe.clipboard() != "something else"
@@ -234,6 +232,7 @@ class Ending(ProgramTest):
         for index, (title, end) in enumerate(ways):
             with self.subTest(title):
                 if index:
+                    self.app.end()
                     self.app = Orvanta(self.session, ORVANTA)
                 end()
                 self.assertEqual(self.app.exit_code(timeout=10), 0)

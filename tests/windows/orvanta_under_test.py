@@ -1,6 +1,6 @@
 """orvanta.exe as the tests see it: its windows found by class, its controls by child id, and
 what a user does to it (clicks and keys through xdotool on the X display)."""
-from wine_desktop import (IDOK, WM_COMMAND, HarnessError, about_control_ids, centre, control_ids,
+from wine_desktop import (IDOK, WM_CLOSE, WM_COMMAND, HarnessError, about_control_ids, centre, control_ids,
                           wait_until)
 
 MAIN_CLASS = "TOrvanta"
@@ -110,3 +110,17 @@ class Orvanta:
 
     def exit_code(self, timeout=10.0):
         return self.probe.exit_code(self.pid, timeout)
+
+    def end(self):
+        """Ends the program after a test, whatever state the test left: its boxes are answered
+        and its windows closed; after 5 s it is terminated, so that nothing of it stays on the
+        display for the next test."""
+        if self.exit_code(timeout=0) is not None:
+            return
+        for class_name in (BOX_CLASS, ABOUT_CLASS, MAIN_CLASS):
+            for hwnd in self.probe.windows(self.pid, class_name):
+                self.probe.post(hwnd, WM_COMMAND if class_name == BOX_CLASS else WM_CLOSE,
+                                IDOK if class_name == BOX_CLASS else 0)
+        if self.exit_code(timeout=5) is None:
+            self.probe.ask(f"terminate {self.pid}")
+            self.exit_code(timeout=5)

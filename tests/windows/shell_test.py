@@ -14,6 +14,7 @@ from wine_desktop import (SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, WM_CLOSE, Sessio
                           in_wine_prefix, wait_until)
 
 ORVANTA = DAMAGED = PROBE = None
+WM_SYSCOMMAND, SC_RESTORE = 0x0112, 0xF120
 
 
 class Shell(unittest.TestCase):
@@ -53,13 +54,22 @@ class Shell(unittest.TestCase):
         self.end(app)
 
     def test_show_command_7_minimizes_without_activating(self):
+        # As the toolkit the design was made with does it: the application is minimised (its
+        # window carries the taskbar entry), which keeps the windows it owns hidden; nothing of
+        # the program becomes active. Restoring the entry shows the main window at its place.
         app = Orvanta(self.session, ORVANTA, show=SW_SHOWMINNOACTIVE, wait_visible=False)
         probe = self.session.probe
-        wait_until(lambda: probe.describe(app.main)["minimized"] == "1", 10,
-                   what="the main window minimized")
+        application = app.application_window()
+        wait_until(lambda: probe.describe(application)["minimized"] == "1", 10,
+                   what="the application minimized")
+        self.assertEqual(probe.describe(app.main)["visible"], "0")
         focus = probe.focus(app.main)
-        self.assertNotEqual(focus["foreground"], app.main)
-        self.assertNotEqual(focus["active"], app.main)
+        self.assertNotIn(focus["foreground"], (app.main, application))
+        self.assertEqual(focus["active"], 0)
+        probe.post(application, WM_SYSCOMMAND, SC_RESTORE)
+        wait_until(lambda: probe.describe(app.main)["visible"] == "1", 10,
+                   what="the main window shown on restoring")
+        self.assertEqual(probe.describe(app.main)["window"].split(",")[:2], ["146", "114"])
         self.end(app)
 
     def test_damaged_picture_stops_the_start_with_code_1(self):

@@ -176,6 +176,17 @@ class Display:
     def click(self, x, y):
         self._run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
+    def drag(self, start, end):
+        """Presses the left button at `start`, moves to `end` in steps, lets go there."""
+        self._run("xdotool", "mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1")
+        for step in range(1, 5):
+            x = start[0] + (end[0] - start[0]) * step // 4
+            y = start[1] + (end[1] - start[1]) * step // 4
+            time.sleep(0.05)
+            self._run("xdotool", "mousemove", "--sync", str(x), str(y))
+        time.sleep(0.05)
+        self._run("xdotool", "mouseup", "1")
+
     def move_away(self):
         self._run("xdotool", "mousemove", "--sync", "0", "0")
 
@@ -220,6 +231,51 @@ class _OwnDisplay:
         self._server.wait(timeout=10)
 
 
+# The programs under test, whose windows Wine draws unmanaged: Xvfb has no window manager, and
+# Wine, which frames a managed window through the window manager, waits for one for 2 s each
+# time such a window is hidden. Unmanaged, Wine draws the frame itself, so a screenshot shows
+# the caption bar too. Set for these programs alone (AppDefaults), not for the whole prefix.
+PROGRAMS_UNDER_TEST = ("orvanta.exe", "calc.v2.exe", "orvanta_damaged_picture.exe",
+                       "startup_floor_win32.exe")
+
+
+def _desktop_without_display():
+    """Whether Wine's desktop process (explorer.exe) of this prefix runs without a display."""
+    prefix = os.environ.get("WINEPREFIX", "")
+    for process in pathlib.Path("/proc").iterdir():
+        try:
+            if b"explorer.exe" not in (process / "cmdline").read_bytes():
+                continue
+            environment = (process / "environ").read_bytes().split(b"\0")
+        except OSError:
+            continue
+        if f"WINEPREFIX={prefix}".encode() in environment and \
+                not any(v.startswith(b"DISPLAY=") for v in environment):
+            return True
+    return False
+
+
+def prepare_prefix():
+    """Writes the settings above into the running prefix's registry, in one reg import; then
+    waits until the desktop process that making the prefix started without a display has
+    ended (a few seconds after its last program): while it runs, a program started on the
+    display cannot make a window ("no driver could be loaded"). The next program started with
+    DISPLAY starts a desktop process on that display."""
+    lines = ["REGEDIT4", ""]
+    for program in PROGRAMS_UNDER_TEST:
+        lines += [f"[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\{program}\\X11 Driver]",
+                  '"Managed"="N"', ""]
+    with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False) as settings:
+        settings.write("\r\n".join(lines))
+    try:
+        subprocess.run([WINE, "reg", "import", windows_path(settings.name)], check=True,
+                       timeout=60, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    finally:
+        os.unlink(settings.name)
+    wait_until(lambda: not _desktop_without_display(), 30, interval=0.2,
+               what="Wine's desktop process without a display to end")
+
+
 def display_name():
     """The fixture's display, or None when the test runs outside ctest."""
     state = os.environ.get("ORVANTA_TEST_DISPLAY_FILE")
@@ -245,6 +301,8 @@ class Session:
             self._own_display = _OwnDisplay()
             name = self._own_display.name
         os.environ["DISPLAY"] = name
+        if self._own_display:
+            prepare_prefix()
         self.display = Display(name)
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="orvanta-wine-test."))
         self.probe = Probe(probe_exe)
