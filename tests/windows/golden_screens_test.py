@@ -41,6 +41,13 @@ def differing_pixels(expected, actual, diff):
         return -1
 
 
+def drawing_packages():
+    """The Debian packages whose versions decide the pixels: Wine and the fonts it draws with."""
+    result = subprocess.run(["dpkg-query", "-W", "-f", "${Package} ${Version}\n", "wine64",
+                             "libwine", "fonts-wine"], capture_output=True, text=True, timeout=60)
+    return result.stdout
+
+
 def set_resolution(dpi):
     subprocess.run([WINE, "reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD",
                     "/d", str(dpi), "/f"], check=True, timeout=60,
@@ -92,14 +99,18 @@ class GoldenScreens(unittest.TestCase):
         if UPDATING:
             reference.parent.mkdir(parents=True, exist_ok=True)
             shutil.move(actual, reference)
+            (GOLDEN / "packages.txt").write_text(drawing_packages())
             return
         self.assertTrue(reference.exists(), f"no reference {reference}")
         diff = OUTPUT / f"{name}-{self.DPI}dpi.diff.png"
         count = differing_pixels(reference, actual, diff)
+        taken_with = (GOLDEN / "packages.txt").read_text()
+        packages = "" if drawing_packages() == taken_with else (
+            f" The references were taken with\n{taken_with}and this machine has\n{drawing_packages()}")
         self.assertEqual(count, 0, f"{name}: {count} pixels differ from {reference} "
                                    f"(-1: another size); see {actual} and {diff}. If the change "
                                    "is deliberate, rewrite the references with ORVANTA_UPDATE_GOLDEN=1 "
-                                   "and look at each before committing it.")
+                                   "and look at each before committing it." + packages)
         actual.unlink()
         diff.unlink(missing_ok=True)
 
