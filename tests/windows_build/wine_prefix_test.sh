@@ -51,7 +51,8 @@ status=0
   echo "prefix=$WINEPREFIX"
   echo "servers=${servers[*]}"
   echo "loader=$WINELOADER"
-  echo "architecture=$("$0"/tools/windows/wine.sh cmd /c echo %PROCESSOR_ARCHITECTURE% | tr -d "\r")"
+  architecture=$("$0"/tools/windows/wine.sh cmd /c echo %PROCESSOR_ARCHITECTURE% | tr -d "\r")
+  echo "architecture=$architecture"
   "$0"/tools/windows/wine.sh reg query "HKCU\\Software\\Wine\\WineDbg" /v ShowCrashDialog |
     tr -d "\r" | grep -q "REG_DWORD *0x0$" && echo "crash_dialog=off"
   exit 7' "$root" >"$seen" || status=$?
@@ -62,7 +63,8 @@ inner=$(value prefix)
 check "the command's exit status comes back" test "$status" -eq 7
 check "a prefix of its own" test -n "$inner" -a "$inner" != "$outer"
 inner_server=$(value servers)
-check "one server of its own while the command runs" test -n "$inner_server" -a "${inner_server// /}" = "$inner_server"
+check "one server of its own while the command runs" \
+  test -n "$inner_server" -a "${inner_server// /}" = "$inner_server"
 check "the 64-bit loader" test "$(value loader)" = /usr/lib/wine/wine64
 check "programs run as 64-bit Windows programs" test "$(value architecture)" = AMD64
 check "the crash dialog is off" test "$(value crash_dialog)" = off

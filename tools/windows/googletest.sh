@@ -18,4 +18,5 @@ cmake -S /usr/src/googletest -B "$work/googletest-build" -G Ninja -DCMAKE_BUILD_
   cmake --build "$work/googletest-build" --target install >>"$work/googletest-build.log" 2>&1 ||
   { tail -n 40 "$work/googletest-build.log" >&2; exit 1; }
 touch "$prefix/.googletest-complete"
-echo "GoogleTest $(dpkg-query -W -f='${Version}' googletest) for Windows built in $((SECONDS - started)) s"
+echo "GoogleTest $(dpkg-query -W -f='${Version}' googletest) for Windows:" \
+  "built in $((SECONDS - started)) s"
