@@ -75,12 +75,9 @@ def installer_stores_no_time_of_its_own():
 
 @cases.case
 def program_has_no_link_time():
-    # Linked without -Wl,--no-insert-timestamp, every build of the program has other bytes. The
-    # program's build is not this package's to change: until it links so, this case says so as a
-    # skip, and the packages, which hold the program as it is, stay reproducible from it.
+    # A link time would give every build of the program other bytes.
     stamp = pe_timestamp(program)
-    if stamp != 0:
-        raise Skip(f"orvanta.exe carries its link time ({stamp}): link it with -Wl,--no-insert-timestamp")
+    assert stamp == 0, f"orvanta.exe carries its link time ({stamp})"
 
 
 @cases.case

@@ -12,9 +12,7 @@
 #include "startup_error.h"
 #include "wide_text.h"
 
-#if defined(ORVANTA_WIN32_ABOUT)
 #include "Unit2.h"
-#endif
 
 #include <windows.h>
 
@@ -41,11 +39,7 @@ void CreateApplication() {
     Application = new TApplication(ApplicationTitleFromPath(ToUtf8(ExecutablePath())));
 }
 void CreateMainForm() { Orvanta = new TOrvanta(Application->Handle()); }
-void CreateAboutForm() {
-#if defined(ORVANTA_WIN32_ABOUT)
-    Form2 = new TForm2(Application->Handle());
-#endif
-}
+void CreateAboutForm() { Form2 = new TForm2(Application->Handle()); }
 
 // The error display: an error box captioned with the application title, owned by the
 // application window, its text the message with the period rule.
@@ -55,10 +49,8 @@ void ShowError(const std::string& message) {
 }
 
 void DestroyAll() {
-#if defined(ORVANTA_WIN32_ABOUT)
     delete Form2;
     Form2 = nullptr;
-#endif
     delete Orvanta;
     Orvanta = nullptr;
     delete Application;

@@ -16,9 +16,7 @@
 #include "wide_text.h"
 #include "window_frame.h"
 
-#if defined(ORVANTA_WIN32_ABOUT)
 #include "Unit2.h"
-#endif
 
 #include <commctrl.h>
 
@@ -421,9 +419,7 @@ void TOrvanta::PasteFirstLine(HWND edit) const {
 }
 
 void TOrvanta::ShowAboutModal() {
-#if defined(ORVANTA_WIN32_ABOUT)
     if (Form2) Form2->ShowModal();
-#endif
 }
 
 void TOrvanta::CloseMainForm() {
