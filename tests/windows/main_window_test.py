@@ -1,15 +1,16 @@
 """orvanta.exe under Wine in Xvfb: the main window's start state, a calculation of each quantity,
-the keyboard-only path, the arithmetic error box, the answer copied, the single-line paste and
-the three ways to end the program.
+the keyboard-only path, the arithmetic error box, the answer copied, the single-line paste, the
+precision buttons' hints and the three ways to end the program.
 
     python3 main_window_test.py ORVANTA_EXE PROBE_EXE [--report PATH]
 """
 import sys
+import time
 import unittest
 
 import test_report
 from orvanta_under_test import Orvanta
-from wine_desktop import WM_CLOSE, Session, in_wine_prefix, rectangle, wait_until
+from wine_desktop import WM_CLOSE, Session, centre, in_wine_prefix, rectangle, wait_until
 
 ORVANTA = PROBE = None
 FIGURES = ["r1", "r2", "r3", "r4", "r5", "r6", "r10", "r7", "r8", "r9"]
@@ -222,6 +223,33 @@ class Clipboard(ProgramTest):
         self.assertEqual(self.app.text("Edit1"), "3")
         shown = self.app.answer_after(lambda: self.app.click("Button1"))
         self.assertEqual(shown, padded("18.8400000000"))
+
+
+class Hints(ProgramTest):
+    def shown_hint(self):
+        """The text of the program's visible tooltip, or None."""
+        for hwnd in self.session.probe.windows(self.app.pid, "tooltips_class32"):
+            facts = self.session.probe.describe(hwnd)
+            if facts["visible"] == "1":
+                return facts["text"]
+        return None
+
+    def rest_on(self, name):
+        """Moves the pointer onto the control from outside the window, and leaves it there."""
+        self.app.display.move_away()
+        x, y = centre(self.app.facts(name))
+        self.app.display._run("xdotool", "mousemove", "--sync", str(x), str(y))
+
+    def test_precision_buttons_show_their_hints_and_others_none(self):
+        for name, hint in (("n", "Пи = 3.14"), ("t", "Пи = 3.141592....")):
+            with self.subTest(name):
+                self.rest_on(name)
+                self.assertEqual(wait_until(self.shown_hint, 5, what=f"{name}'s hint"), hint)
+                # It goes away by itself while the mouse still rests there.
+                wait_until(lambda: self.shown_hint() is None, 10, what=f"{name}'s hint to go")
+        self.rest_on("Button1")
+        time.sleep(1.5)  # three times the delay after which n and t show theirs
+        self.assertIsNone(self.shown_hint())
 
 
 class Ending(ProgramTest):
