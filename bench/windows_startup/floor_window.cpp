@@ -6,6 +6,13 @@
 
 #include <windows.h>
 
+#if defined(ORVANTA_FLOOR_SAME_DLLS)
+#include <commctrl.h>
+#include <objbase.h>
+#include <oleauto.h>
+#include <shellapi.h>
+#endif
+
 #include <string>
 
 namespace {
@@ -46,7 +53,19 @@ Kind KindOf(const ControlDefinition& control) {
 
 }  // namespace
 
+#if defined(ORVANTA_FLOOR_SAME_DLLS)
+// The floor that loads the DLLs orvanta.exe imports (comctl32, ole32, oleaut32, shell32) and
+// initialises the common controls as it does: what loading them costs at start-up under Wine.
+void* volatile const kImported[] = {reinterpret_cast<void*>(&ShellExecuteW),
+                                    reinterpret_cast<void*>(&CoTaskMemFree),
+                                    reinterpret_cast<void*>(&SysFreeString)};
+#endif
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+#if defined(ORVANTA_FLOOR_SAME_DLLS)
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+#endif
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = FloorProc;
     windowClass.hInstance = instance;

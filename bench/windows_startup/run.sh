@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build-windows}" && pwd)
 rounds=${2:-21}
 for program in windows/shell/orvanta.exe bench/windows_startup/startup_floor_win32.exe \
-  tests/windows/orvanta_probe.exe; do
+  bench/windows_startup/startup_floor_win32_same_dlls.exe tests/windows/orvanta_probe.exe; do
   [ -f "$build/$program" ] || { echo "no $build/$program: build it first" >&2; exit 1; }
 done
 # A private server (-nolisten tcp) on the first free display (-displayfd).
@@ -20,4 +20,5 @@ read -r -t 10 number <&"$display_pipe" || { echo "Xvfb did not start" >&2; exit 
 export DISPLAY=:$number
 nice -n 0 "$root/tools/windows/wine-prefix.sh" python3 "$root/bench/windows_startup/startup_bench.py" \
   "$build/windows/shell/orvanta.exe" "$build/bench/windows_startup/startup_floor_win32.exe" \
+  "$build/bench/windows_startup/startup_floor_win32_same_dlls.exe" \
   "$build/tests/windows/orvanta_probe.exe" "$rounds"

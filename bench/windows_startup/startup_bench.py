@@ -1,8 +1,9 @@
 """The Windows start-up benchmark: orvanta.exe against the floor (startup_floor_win32.exe), started
 in turn by the probe inside Wine, each timed from CreateProcess to its main window being visible;
 prints the medians, their ratio (goal: at most 1.10) and the programs' sizes (goal: under 1 MB).
+A second floor that also loads the DLLs orvanta.exe imports shows what they cost.
 
-    python3 startup_bench.py ORVANTA_EXE FLOOR_EXE PROBE_EXE [ROUNDS]
+    python3 startup_bench.py ORVANTA_EXE FLOOR_EXE FLOOR_SAME_DLLS_EXE PROBE_EXE [ROUNDS]
 
 Run through run.sh, which gives it a Wine prefix and a display of its own.
 """
@@ -26,17 +27,19 @@ def start_and_close(probe, program, class_name):
 
 
 def main():
-    orvanta, floor, probe_exe = (pathlib.Path(p) for p in sys.argv[1:4])
-    rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 21
+    orvanta, floor, floor_dlls, probe_exe = (pathlib.Path(p) for p in sys.argv[1:5])
+    rounds = int(sys.argv[5]) if len(sys.argv) > 5 else 21
     prepare_prefix()  # the programs drawn unmanaged, as in the tests
     probe = Probe(probe_exe)
     try:
-        programs = [("orvanta.exe", orvanta, "TOrvanta"), ("floor", floor, "OrvantaFloor")]
+        programs = [("orvanta.exe", orvanta, "TOrvanta"), ("floor", floor, "OrvantaFloor"),
+                    ("floor+DLLs", floor_dlls, "OrvantaFloor")]
         for _, program, class_name in programs:  # a warm-up each: Wine's first loads of DLLs
             start_and_close(probe, program, class_name)
         times = {name: [] for name, _, _ in programs}
         for round_number in range(rounds):
-            order = programs if round_number % 2 == 0 else programs[::-1]
+            shift = round_number % len(programs)  # each program in each place in turn
+            order = programs[shift:] + programs[:shift]
             for name, program, class_name in order:
                 times[name].append(start_and_close(probe, program, class_name))
     finally:
@@ -46,6 +49,7 @@ def main():
         print(f"{name:12} median {medians[name]:7.1f} ms  (min {min(values) / 1000:.1f}, "
               f"max {max(values) / 1000:.1f}, {len(values)} runs)")
     print(f"ratio orvanta.exe / floor: {medians['orvanta.exe'] / medians['floor']:.3f} (goal: at most 1.10)")
+    print(f"ratio orvanta.exe / floor+DLLs: {medians['orvanta.exe'] / medians['floor+DLLs']:.3f}")
     for name, program, _ in programs:
         size = program.stat().st_size
         print(f"size of {program.name}: {size} bytes ({size / 1048576:.2f} MiB)"
