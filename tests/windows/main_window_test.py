@@ -10,7 +10,8 @@ import unittest
 
 import test_report
 from orvanta_under_test import Orvanta
-from wine_desktop import WM_CLOSE, Session, centre, in_wine_prefix, rectangle, wait_until
+from wine_desktop import (EM_GETSEL, WM_CLOSE, Session, centre, in_wine_prefix, rectangle,
+                          wait_until)
 
 ORVANTA = PROBE = None
 FIGURES = ["r1", "r2", "r3", "r4", "r5", "r6", "r10", "r7", "r8", "r9"]
@@ -206,7 +207,7 @@ class Clipboard(ProgramTest):
         left, top, width, height = rectangle(self.app.facts("Label8"))
         display = self.app.display
         display.drag((left + 1, top + height // 2), (left + width - 1, top + height // 2))
-        selection = lambda: self.session.probe.send(self.app.control("Label8"), 0x00B0)  # EM_GETSEL
+        selection = lambda: self.session.probe.send(self.app.control("Label8"), EM_GETSEL)
         wait_until(lambda: selection() >> 16 == 40, 3, what="the answer selected to its end")
         self.assertEqual(selection() & 0xFFFF, 0)
         self.session.probe.set_clipboard("something else")
@@ -237,8 +238,7 @@ class Hints(ProgramTest):
     def rest_on(self, name):
         """Moves the pointer onto the control from outside the window, and leaves it there."""
         self.app.display.move_away()
-        x, y = centre(self.app.facts(name))
-        self.app.display._run("xdotool", "mousemove", "--sync", str(x), str(y))
+        self.app.display.move_to(*centre(self.app.facts(name)))
 
     def test_precision_buttons_show_their_hints_and_others_none(self):
         for name, hint in (("n", "Пи = 3.14"), ("t", "Пи = 3.141592....")):

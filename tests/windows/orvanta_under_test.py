@@ -1,6 +1,6 @@
 """orvanta.exe as the tests see it: its windows found by class, its controls by child id, and
 what a user does to it (clicks and keys through xdotool on the X display)."""
-from wine_desktop import (IDOK, WM_CLOSE, WM_COMMAND, HarnessError, about_control_ids, centre, control_ids,
+from wine_desktop import (EM_GETSEL, IDOK, WM_CLOSE, WM_COMMAND, HarnessError, about_control_ids, centre, control_ids,
                           wait_until)
 
 MAIN_CLASS = "TOrvanta"
@@ -95,7 +95,7 @@ class Orvanta:
         wait_until(lambda: self.text(name) == text, 5, what=f"{name} to read {text!r}")
 
     def _all_selected(self, name):
-        value = self.probe.send(self.control(name), 0x00B0)  # EM_GETSEL: start | end << 16
+        value = self.probe.send(self.control(name), EM_GETSEL)  # start | end << 16
         return (value & 0xFFFF) == 0 and (value >> 16) == len(self.text(name))
 
     def answer_after(self, action):

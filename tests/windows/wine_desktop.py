@@ -187,6 +187,9 @@ class Display:
         time.sleep(0.05)
         self._run("xdotool", "mouseup", "1")
 
+    def move_to(self, x, y):
+        self._run("xdotool", "mousemove", "--sync", str(x), str(y))
+
     def move_away(self):
         self._run("xdotool", "mousemove", "--sync", "0", "0")
 
