@@ -1,6 +1,6 @@
 """orvanta.exe under Wine in Xvfb: the main window's start state, a calculation of each quantity,
 the keyboard-only path, the arithmetic error box, the answer copied, the single-line paste, the
-precision buttons' hints and the three ways to end the program.
+precision buttons' hints, the buttons' cursor and the three ways to end the program.
 
     python3 main_window_test.py ORVANTA_EXE PROBE_EXE [--report PATH]
 """
@@ -250,6 +250,26 @@ class Hints(ProgramTest):
         self.rest_on("Button1")
         time.sleep(1.5)  # three times the delay after which n and t show theirs
         self.assertIsNone(self.shown_hint())
+
+
+class Cursor(ProgramTest):
+    def test_hand_over_the_three_buttons_only(self):
+        # Another process's cursor has another handle under Wine, so the probe cannot ask for
+        # the hand itself: the buttons share one cursor that is neither the label's arrow nor
+        # the field's I-beam.
+        def cursor_over(name):
+            self.app.display.move_to(*centre(self.app.facts(name)))
+            readings = []
+            def settled():  # the same cursor twice, 0.2 s apart
+                time.sleep(0.2)
+                readings.append(self.session.probe.ask("cursor"))
+                return len(readings) > 1 and readings[-1] == readings[-2]
+            wait_until(settled, 5, interval=0, what=f"the cursor over {name} to settle")
+            return readings[-1]
+        buttons = {cursor_over(name) for name in ("Button1", "Button2", "Button3")}
+        self.assertEqual(len(buttons), 1, buttons)
+        others = {cursor_over(name) for name in ("Label5", "r1", "Edit1")}
+        self.assertFalse(buttons & others, (buttons, others))
 
 
 class Ending(ProgramTest):

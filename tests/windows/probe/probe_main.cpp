@@ -14,6 +14,9 @@
 //   settext HWND TEXT        WM_SETTEXT
 //   send|post HWND MSG WPARAM LPARAM
 //   clipboard-set TEXT / clipboard-get
+//   cursor                   the handle of the mouse cursor shown now (under Wine another
+//                            process's cursor is another handle: compare it with the same
+//                            program's cursor elsewhere)
 //   launch SHOW PATH         starts PATH with show command SHOW, answers its process id
 //   wait PID MS              its exit code, or "running" after MS milliseconds
 //   terminate PID            ends a process it started
@@ -110,6 +113,12 @@ std::string Answer(const std::string& line) {
         const LRESULT result = SendBounded(window, message, wParam, lParam, &answered);
         if (!answered) throw Failure{"the message was not handled within the bound"};
         return std::to_string(static_cast<long long>(result));
+    }
+    if (verb == "cursor") {
+        CURSORINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetCursorInfo(&info)) throw Failure{"GetCursorInfo failed"};
+        return std::to_string(reinterpret_cast<std::uintptr_t>(info.hCursor));
     }
     if (verb == "clipboard-set") {
         if (!SetClipboardText(Widen(Unescape(args(1)[1])))) throw Failure{"the clipboard stayed busy"};
