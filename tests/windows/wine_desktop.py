@@ -76,7 +76,12 @@ class Probe:
         self._process = subprocess.Popen([WINE, str(probe_exe)], stdin=subprocess.PIPE,
                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self._buffer = b""
-        self.ask("windows 0 -", timeout=timeout)  # Wine's first start in a prefix is slow
+        try:
+            self.ask("windows 0 -", timeout=timeout)  # Wine's first start in a prefix is slow
+        except HarnessError:
+            self._process.kill()
+            self._process.wait()
+            raise
 
     def close(self):
         if self._process.poll() is None:
@@ -304,12 +309,16 @@ class Session:
             self._own_display = _OwnDisplay()
             name = self._own_display.name
         os.environ["DISPLAY"] = name
-        if self._own_display:
-            prepare_prefix()
         self.display = Display(name)
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="orvanta-wine-test."))
-        self.probe = Probe(probe_exe)
         self._launched = []
+        try:
+            if self._own_display:
+                prepare_prefix()
+            self.probe = Probe(probe_exe)
+        except Exception:
+            self._remove_own()
+            raise
 
     def close(self):
         for pid in self._launched:
@@ -319,6 +328,9 @@ class Session:
                 if self.probe.exit_code(pid, timeout=5) is None:
                     self.probe.ask(f"terminate {pid}")
         self.probe.close()
+        self._remove_own()
+
+    def _remove_own(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
         if self._own_display:
             self._own_display.stop()
