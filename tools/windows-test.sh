@@ -16,6 +16,7 @@ build_only=false
 if [ "${1-}" = --build-only ]; then build_only=true; shift; fi
 dir=$PWD/build-windows
 mkdir -p "$dir"
+tools/install-deps.sh --for windows  # at once when they are there; as the test command does
 
 started=$SECONDS
 log=$dir/build.log
