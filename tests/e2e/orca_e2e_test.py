@@ -4,7 +4,8 @@ the AT-SPI bus (the accessibility test's Desktop), and Orca (43 on Debian 12, 48
 with braille off and no speech server to reach, whose debug log records every utterance as a
 "SPEECH OUTPUT: '...'" line. The log goes to a pseudo-terminal that the test reads as it is
 written: into a file, Orca would write it in blocks of kilobytes, so the last utterances would
-wait until Orca ends. Orca runs in a PID namespace of its own, so that it touches no other.
+wait until Orca ends. The pseudo-terminal's reads are decoded as one stream, so that a Cyrillic
+character split between two reads stays whole. Orca runs in a PID namespace of its own, so that it touches no other.
 
     dbus-run-session -- /usr/bin/python3 orca_e2e_test.py PATH_TO_ORVANTA
 
@@ -15,6 +16,7 @@ Then Tab and Space open the about window, which must be spoken with its whole de
 the memo's first line alone), and Alt+F4 closes it.
 """
 
+import codecs
 import os
 import re
 import shutil
@@ -127,15 +129,17 @@ class OrcaEndToEnd(unittest.TestCase):
 
     @classmethod
     def read_log(cls, master):
+        # One decoder for the whole stream: a character split between two reads stays whole.
+        decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
         while True:
             try:
                 data = os.read(master, 65536)
             except OSError:  # closed
-                return
+                data = b""
+            with cls.log_lock:
+                cls.log_text += decoder.decode(data, final=not data)
             if not data:
                 return
-            with cls.log_lock:
-                cls.log_text += data.decode("utf-8", errors="replace")
 
     @classmethod
     def log(cls):
@@ -215,6 +219,25 @@ class OrcaEndToEnd(unittest.TestCase):
 
     def test_3_another_orca_of_the_same_user_lives_on(self):
         self.assertIsNone(self.other_orca.poll(), "the test's Orca ended the other one")
+
+
+class OrcaLogReading(unittest.TestCase):
+    def test_a_character_split_between_two_reads_stays_whole(self):
+        class Reader(OrcaEndToEnd):
+            log_text = ""
+            log_lock = threading.Lock()
+
+        readable, writable = os.pipe()
+        reader = threading.Thread(target=Reader.read_log, args=(readable,))
+        reader.start()
+        text = "Круг selected radio button.".encode()
+        os.write(writable, text[:1])  # half of К
+        time.sleep(0.2)  # read on its own
+        os.write(writable, text[1:])
+        os.close(writable)
+        reader.join(TIMEOUT)
+        os.close(readable)
+        self.assertEqual(Reader.log(), "Круг selected radio button.")
 
 
 def private_process_ids():
