@@ -5,7 +5,8 @@ with braille off and no speech server to reach, whose debug log records every ut
 "SPEECH OUTPUT: '...'" line. The log goes to a pseudo-terminal that the test reads as it is
 written: into a file, Orca would write it in blocks of kilobytes, so the last utterances would
 wait until Orca ends. The pseudo-terminal's reads are decoded as one stream, so that a Cyrillic
-character split between two reads stays whole. Orca runs in a PID namespace of its own, so that it touches no other.
+character split between two reads stays whole. Orca runs in a PID namespace of its own, so that
+it touches no other.
 
     dbus-run-session -- /usr/bin/python3 orca_e2e_test.py PATH_TO_ORVANTA
 
