@@ -4,8 +4,13 @@
 # --for, only what those steps of tools/test.sh need (optimised, sanitizer, fuzz, package,
 # cross); without, everything. PACKAGEs are wanted too.
 # As root it installs what is missing; otherwise it prints the apt-get line and fails.
+# tools/install-deps.sh --check [--for STEP]...: installs nothing; checks that this release's apt
+# can install every package named, so that a step's names are checked on a release where the
+# step is not run (CI's Debian 13 leg).
 set -euo pipefail
 
+check=
+[ "${1-}" != --check ] || { check=1; shift; }
 steps=()
 while [ "${1-}" = --for ]; do steps+=("$2"); shift 2; done
 [ "${#steps[@]}" -gt 0 ] || steps=(optimised sanitizer fuzz package cross)
@@ -48,6 +53,14 @@ for step in "${steps[@]}"; do
   esac
 done
 [ "$#" -gt 0 ] && packages+=("$@")
+
+if [ -n "$check" ]; then
+  [ "$(id -u)" -ne 0 ] || apt-get update -q >/dev/null
+  # A name this release lacks stops apt-get with "Unable to locate package".
+  apt-get install --simulate -q "${packages[@]}" >/dev/null
+  echo "install-deps.sh: all ${#packages[@]} packages of ${steps[*]} can be installed here"
+  exit 0
+fi
 
 # A package counts when it is installed for this machine's architecture (or for all): with a
 # foreign architecture added (tools/cross-all.sh), dpkg lists every architecture's instance.
