@@ -83,7 +83,8 @@ passed=0 failed=0
 started=$SECONDS
 ORVANTA_TEST_TIMEOUT=3 run_ctest "$hang" >"$hang/output"
 check "run_ctest on a test that hangs" "$passed passed, $failed failed" "1 passed, 1 failed"
-check "the hanging test named, as a timeout" "$(grep -cE '[0-9]+ - hangs \(Timeout\)' "$hang/output")" 1
+check "the hanging test named, as a timeout" \
+  "$(grep -cE '[0-9]+ - hangs \(Timeout\)' "$hang/output")" 1
 check "the hanging test stopped within the limit" "$((SECONDS - started < 60))" 1
 
 echo "$errors failed"
