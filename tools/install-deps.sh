@@ -41,7 +41,9 @@ for step in "${steps[@]}"; do
     optimised | sanitizer) ;;
     # The fuzzers: the release's default clang (14 on Debian 12, 19 on Debian 13) with its
     # sanitizer and libFuzzer runtimes.
-    fuzz) packages+=(clang libclang-rt-dev) ;;
+    fuzz) packages+=(clang libclang-rt-dev)
+      # The layout check's one clang-format, Debian 12's (tools/check-format.sh).
+      [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ] || packages+=(clang-format-14) ;;
     # The Debian package: its build and lintian.
     package) packages+=(debhelper dpkg-dev lintian) ;;
     # The cross tests: Debian's cross compilers, qemu-user to run their programs, and
