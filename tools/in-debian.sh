@@ -61,7 +61,7 @@ if [ -z "${ORVANTA_IN_DEBIAN_NAMESPACE:-}" ]; then
   # end kills every process in the PID namespace. Ctrl-C is the command's: the terminal sends
   # SIGINT to it as well.
   run=
-  trap 'kill -KILL "$run" 2>/dev/null; wait "$run"; exit 143' TERM HUP
+  trap 'kill -KILL "$run" 2>/dev/null; wait "$run" 2>/dev/null; exit 143' TERM HUP
   trap : INT
   exec 3<&0  # a command started with & would otherwise read /dev/null
   ORVANTA_IN_DEBIAN_NAMESPACE=1 setpriv --pdeathsig KILL -- \

@@ -103,14 +103,14 @@ for signal in KILL TERM; do
     check "SIG$signal: mounted below the root, on the machine, while the command runs" \
       "$(mounts_below "$root")" ""
     kill "-$signal" "$run"
-    wait "$run" || true
+    wait "$run" 2>/dev/null || true
     check "SIG$signal: the run's lock free (its processes gone) within 10 s" \
       "$(wait_for 10 flock -n "$root.lock" true && echo yes || echo no)" yes
     check "SIG$signal: mounted below the root after the kill" "$(mounts_below "$root")" ""
   else
     check "SIG$signal: the command started within 60 s" no yes
     kill -KILL "$run" 2>/dev/null || true
-    wait "$run" || true
+    wait "$run" 2>/dev/null || true
   fi
 done
 
