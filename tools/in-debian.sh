@@ -8,8 +8,8 @@
 # in $ORVANTA_DEBIAN_ROOT (default /var/tmp/orvanta-debian-CODENAME), and reused by later runs,
 # whichever clone they start from; a lock makes a second run wait for the first. Each run copies
 # the tree's files (tracked and untracked, not ignored, as they are in the work tree; without
-# git, every file but the build folders) to /root/orvanta inside it, and the command installs
-# the packages it lacks there as it would on a machine of that release.
+# git, every file but the build folders and .git) to /root/orvanta inside it, and the command
+# installs the packages it lacks there as it would on a machine of that release.
 #
 # What it mounts (mmdebstrap's mounts, and /proc, /sys and /dev for the command) lives in a mount
 # and PID namespace of the run's own, which ends with the run whatever way the run ends, SIGKILL
@@ -112,7 +112,7 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z --cached --others --exclude-standard |
     tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$staging"
 else
-  tar --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$staging"
+  tar --exclude='./build*' --exclude='./obj-*' --exclude=./.git -cf - . | tar -xf - -C "$staging"
 fi
 if [ "${ORVANTA_DEBIAN_KEEP_BUILDS:-}" = 1 ] && [ -d "$tree" ]; then
   command -v rsync >/dev/null || tools/install-deps.sh rsync
