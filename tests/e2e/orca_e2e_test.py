@@ -41,14 +41,17 @@ MEMO = ("Программа предназначена для подсчёта �
         "Первая версия вышла в сентябре 2001 года.")
 
 # What each Orca says, by its major version: for the figure button focused at the start, for
-# an answer (Orca 43 speaks the notification shown under the answer, Orca 48 the announcement
-# of Qt 6.8), and for the about window as it opens (Orca 48 reads a dialog's description twice:
-# once as its description, once as its static text).
+# an answer (Orca 43 speaks the notification shown under the answer, Orca 48 and 51 the
+# announcement of Qt 6.8), for the about window as it opens (Orca 48 and 51 read a dialog's
+# description twice: once as its description, once as its static text), and for the main window
+# as it comes back (Orca 51 no longer names its role).
 ORCA_SAYS = {
     43: {"start": "Круг.", "answer": f"notification Ответ: {ANSWER}.",
-         "about": f"О Программе Orvanta v2.2 dialog {MEMO}"},
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO}", "back": "Orvanta v2.2 frame"},
     48: {"start": "Круг selected radio button.", "answer": f"Ответ: {ANSWER}",
-         "about": f"О Программе Orvanta v2.2 dialog {MEMO} {MEMO}"},
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO} {MEMO}", "back": "Orvanta v2.2 frame"},
+    51: {"start": "Круг selected radio button", "answer": f"Ответ: {ANSWER}",
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO} {MEMO}", "back": "Orvanta v2.2"},
 }
 
 
@@ -215,8 +218,11 @@ class OrcaEndToEnd(unittest.TestCase):
         print(f"\nthe about window: SPEECH OUTPUT: '{line}'", flush=True)
         # The whole memo, all its stored lines, in the one utterance.
         self.assertEqual(line, self.says["about"])
+        before = len(self.speech())
         self.keys("alt+F4")
-        self.wait_for_speech("Orvanta v2.2 frame", before, "the main window again")
+        back = self.says["back"]  # Orca 43 ends it with a period
+        self.wait_for_log(lambda _: any(line.startswith(back) for line in self.speech()[before:]),
+                          f"the main window again: {back!r}")
 
     def test_3_another_orca_of_the_same_user_lives_on(self):
         self.assertIsNone(self.other_orca.poll(), "the test's Orca ended the other one")
