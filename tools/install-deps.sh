@@ -4,12 +4,9 @@
 # --for, only what those steps of tools/test.sh need (optimised, sanitizer, fuzz, package,
 # cross); without, everything. PACKAGEs are wanted too.
 # As root it installs what is missing; otherwise it prints the apt-get line and fails.
-# tools/install-deps.sh --check [--for STEP]...: installs nothing; checks that this release's apt
-# can install every package named, so that a step's names are checked on a release where the
-# step is not run (CI's Debian 13 leg).
 set -euo pipefail
 
-check=
+check=  # --check first: see below
 [ "${1-}" != --check ] || { check=1; shift; }
 steps=()
 while [ "${1-}" = --for ]; do steps+=("$2"); shift 2; done
@@ -56,6 +53,9 @@ for step in "${steps[@]}"; do
 done
 [ "$#" -gt 0 ] && packages+=("$@")
 
+# tools/install-deps.sh --check [--for STEP]...: installs nothing; checks that this release's apt
+# can install every package named, so that a step's names are checked on a release where the
+# step is not run (CI's Debian 13 leg).
 if [ -n "$check" ]; then
   [ "$(id -u)" -ne 0 ] || apt-get update -q >/dev/null
   # A name this release lacks stops apt-get with "Unable to locate package".
