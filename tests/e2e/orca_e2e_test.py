@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The program heard through Orca, Debian's screen reader: Xvfb, a private D-Bus session with
-the AT-SPI bus (the accessibility test's Desktop), and Orca (43 on Debian 12, 48 on Debian 13)
-with braille off and no speech server to reach, whose debug log records every utterance as a
-"SPEECH OUTPUT: '...'" line. The log goes to a pseudo-terminal that the test reads as it is
+the AT-SPI bus (the accessibility test's Desktop), and Orca (43 on Debian 12, 48 on Debian 13,
+51 on Debian testing) with braille off and no speech server to reach, whose debug log records
+every utterance as a "SPEECH OUTPUT: '...'" line. The log goes to a pseudo-terminal that the test reads as it is
 written: into a file, Orca would write it in blocks of kilobytes, so the last utterances would
 wait until Orca ends. The pseudo-terminal's reads are decoded as one stream, so that a Cyrillic
 character split between two reads stays whole. Orca runs in a PID namespace of its own, so that
