@@ -12,7 +12,7 @@
 #            computes answers and reads them over AT-SPI; then 2 typed into the radius with
 #            xdotool and «Вычислить» clicked, its window saved to build-deb-arm64/answer.png;
 #   debian-13  the package and run parts again in a Debian 13 root of their own
-#            (tools/in-debian-13.sh with ORVANTA_DEBIAN_13_ROOT=/var/tmp/orvanta-debian-13-arm64,
+#            (tools/in-debian.sh trixie with ORVANTA_DEBIAN_ROOT=/var/tmp/orvanta-debian-13-arm64,
 #            so arm64's libraries never enter the root the tests use).
 # Without arguments, the first three.
 set -euo pipefail
@@ -72,8 +72,8 @@ SCRIPT
 }
 
 debian_13() {
-  ORVANTA_DEBIAN_13_ROOT=${ORVANTA_DEBIAN_13_ARM64_ROOT:-/var/tmp/orvanta-debian-13-arm64} \
-    tools/in-debian-13.sh tools/cross-all.sh package run
+  ORVANTA_DEBIAN_ROOT=${ORVANTA_DEBIAN_13_ARM64_ROOT:-/var/tmp/orvanta-debian-13-arm64} \
+    tools/in-debian.sh trixie tools/cross-all.sh package run
 }
 
 for part in "$@"; do

@@ -6,6 +6,8 @@
 # As root it installs what is missing; otherwise it prints the apt-get line and fails.
 set -euo pipefail
 
+check=  # --check first: see below
+[ "${1-}" != --check ] || { check=1; shift; }
 steps=()
 while [ "${1-}" = --for ]; do steps+=("$2"); shift 2; done
 [ "${#steps[@]}" -gt 0 ] || steps=(optimised sanitizer fuzz package cross windows)
@@ -36,7 +38,9 @@ for step in "${steps[@]}"; do
     optimised | sanitizer) ;;
     # The fuzzers: the release's default clang (14 on Debian 12, 19 on Debian 13) with its
     # sanitizer and libFuzzer runtimes.
-    fuzz) packages+=(clang libclang-rt-dev) ;;
+    fuzz) packages+=(clang libclang-rt-dev)
+      # The layout check's one clang-format, Debian 12's (tools/check-format.sh).
+      [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ] || packages+=(clang-format-14) ;;
     # The Debian package: its build and lintian.
     package) packages+=(debhelper dpkg-dev lintian) ;;
     # The cross tests: Debian's cross compilers, qemu-user to run their programs, and
@@ -55,6 +59,17 @@ for step in "${steps[@]}"; do
   esac
 done
 [ "$#" -gt 0 ] && packages+=("$@")
+
+# tools/install-deps.sh --check [--for STEP]...: installs nothing; checks that this release's apt
+# can install every package named, so that a step's names are checked on a release where the
+# step is not run (CI's Debian 13 leg).
+if [ -n "$check" ]; then
+  [ "$(id -u)" -ne 0 ] || apt-get update -q >/dev/null
+  # A name this release lacks stops apt-get with "Unable to locate package".
+  apt-get install --simulate -q "${packages[@]}" >/dev/null
+  echo "install-deps.sh: all ${#packages[@]} packages of ${steps[*]} can be installed here"
+  exit 0
+fi
 
 # A package counts when it is installed for this machine's architecture (or for all): with a
 # foreign architecture added (tools/cross-all.sh), dpkg lists every architecture's instance.

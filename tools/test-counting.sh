@@ -11,16 +11,24 @@ add_counts() {  # add_counts LINE: adds "... N passed, M failed" to the totals, 
   fi
 }
 
+# Every test without a TIMEOUT of its own is stopped after this many seconds and counted as a
+# failure, by name, so that a hang cannot stall the run. The slowest such test took 45 s under
+# the sanitizers on a busy machine.
+ORVANTA_TEST_TIMEOUT=${ORVANTA_TEST_TIMEOUT:-600}
+
 run_ctest() {  # run_ctest BUILD_DIR [ctest args...]
   local dir=$1; shift
   local log; log=$(mktemp)
   local rc=0  # ctest's exit status through the pipe: the caller sets pipefail
-  ctest --test-dir "$dir" --output-on-failure -j2 "$@" 2>&1 | tee "$log" || rc=$?
+  ctest --test-dir "$dir" --output-on-failure -j2 --timeout "$ORVANTA_TEST_TIMEOUT" "$@" 2>&1 |
+    tee "$log" || rc=$?
   local line; line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
   if [ -n "$line" ]; then
     local total fail
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
     fail=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
+    # ctest failed although every test passed (an error of its own after the summary): one more.
+    if [ "$rc" -ne 0 ] && [ "$fail" -eq 0 ]; then fail=1 total=$((total + 1)); fi
     passed=$((passed + total - fail)); failed=$((failed + fail))
   else
     # No summary: ctest ended early (a non-zero exit) or found no tests ("No tests were found").

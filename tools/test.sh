@@ -4,7 +4,7 @@
 #   sanitizer  the same tests, windows included, under AddressSanitizer,
 #              UndefinedBehaviorSanitizer and LeakSanitizer, with the soaks of the windows and
 #              of the program
-#   fuzz       short bounded runs of the fuzzers
+#   fuzz       short bounded runs of the fuzzers; on Debian 12, the sources' layout
 #   package    the Debian package and its checks
 #   cross      the Qt-free libraries' tests on five other architectures under qemu
 #   windows    the Windows build: the Qt-free libraries' tests and the Win32 program under Wine
@@ -84,6 +84,11 @@ if wanted fuzz; then
     -DCMAKE_CXX_COMPILER=clang++ -DORVANTA_FUZZ=ON -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF >/dev/null
   cmake --build build-fuzz
   run_ctest build-fuzz
+  # The sources' layout, checked where its one clang-format is: Debian 12 (tools/install-deps.sh).
+  if command -v clang-format-14 >/dev/null; then
+    echo "== the sources' layout (clang-format-14)"
+    if tools/check-format.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  fi
   step_done "fuzzing build and runs"
 fi
 

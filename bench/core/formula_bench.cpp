@@ -73,8 +73,8 @@ const bool kRegistered = [] {
             const std::string suffix = std::string(f.name) + (approximate ? "/approx" : "/exact");
             benchmark::RegisterBenchmark(("x87/" + suffix).c_str(), Press,
                                          &X87ReferenceComputeAnswer, &f, approximate);
-            benchmark::RegisterBenchmark(("soft/" + suffix).c_str(), Press,
-                                         &SoftwareComputeAnswer, &f, approximate);
+            benchmark::RegisterBenchmark(("soft/" + suffix).c_str(), Press, &SoftwareComputeAnswer,
+                                         &f, approximate);
         }
     return true;
 }();

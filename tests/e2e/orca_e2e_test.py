@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """The program heard through Orca, Debian's screen reader: Xvfb, a private D-Bus session with
-the AT-SPI bus (the accessibility test's Desktop), and Orca (43 on Debian 12, 48 on Debian 13)
-with braille off and no speech server to reach, whose debug log records every utterance as a
-"SPEECH OUTPUT: '...'" line. The log goes to a pseudo-terminal that the test reads as it is
+the AT-SPI bus (the accessibility test's Desktop), and Orca (43 on Debian 12, 48 on Debian 13,
+51 on Debian testing) with braille off and no speech server to reach, whose debug log records
+every utterance as a "SPEECH OUTPUT: '...'" line. The log goes to a pseudo-terminal that the test reads as it is
 written: into a file, Orca would write it in blocks of kilobytes, so the last utterances would
-wait until Orca ends. Orca runs in a PID namespace of its own, so that it touches no other.
+wait until Orca ends. The pseudo-terminal's reads are decoded as one stream, so that a Cyrillic
+character split between two reads stays whole. Orca runs in a PID namespace of its own, so that
+it touches no other.
 
     dbus-run-session -- /usr/bin/python3 orca_e2e_test.py PATH_TO_ORVANTA
 
@@ -15,6 +17,7 @@ Then Tab and Space open the about window, which must be spoken with its whole de
 the memo's first line alone), and Alt+F4 closes it.
 """
 
+import codecs
 import os
 import re
 import shutil
@@ -38,14 +41,17 @@ MEMO = ("Программа предназначена для подсчёта �
         "Первая версия вышла в сентябре 2001 года.")
 
 # What each Orca says, by its major version: for the figure button focused at the start, for
-# an answer (Orca 43 speaks the notification shown under the answer, Orca 48 the announcement
-# of Qt 6.8), and for the about window as it opens (Orca 48 reads a dialog's description twice:
-# once as its description, once as its static text).
+# an answer (Orca 43 speaks the notification shown under the answer, Orca 48 and 51 the
+# announcement of Qt 6.8), for the about window as it opens (Orca 48 and 51 read a dialog's
+# description twice: once as its description, once as its static text), and for the main window
+# as it comes back (Orca 51 no longer names its role).
 ORCA_SAYS = {
     43: {"start": "Круг.", "answer": f"notification Ответ: {ANSWER}.",
-         "about": f"О Программе Orvanta v2.2 dialog {MEMO}"},
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO}", "back": "Orvanta v2.2 frame"},
     48: {"start": "Круг selected radio button.", "answer": f"Ответ: {ANSWER}",
-         "about": f"О Программе Orvanta v2.2 dialog {MEMO} {MEMO}"},
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO} {MEMO}", "back": "Orvanta v2.2 frame"},
+    51: {"start": "Круг selected radio button", "answer": f"Ответ: {ANSWER}",
+         "about": f"О Программе Orvanta v2.2 dialog {MEMO} {MEMO}", "back": "Orvanta v2.2"},
 }
 
 
@@ -127,15 +133,17 @@ class OrcaEndToEnd(unittest.TestCase):
 
     @classmethod
     def read_log(cls, master):
+        # One decoder for the whole stream: a character split between two reads stays whole.
+        decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
         while True:
             try:
                 data = os.read(master, 65536)
             except OSError:  # closed
-                return
+                data = b""
+            with cls.log_lock:
+                cls.log_text += decoder.decode(data, final=not data)
             if not data:
                 return
-            with cls.log_lock:
-                cls.log_text += data.decode("utf-8", errors="replace")
 
     @classmethod
     def log(cls):
@@ -210,11 +218,33 @@ class OrcaEndToEnd(unittest.TestCase):
         print(f"\nthe about window: SPEECH OUTPUT: '{line}'", flush=True)
         # The whole memo, all its stored lines, in the one utterance.
         self.assertEqual(line, self.says["about"])
+        before = len(self.speech())
         self.keys("alt+F4")
-        self.wait_for_speech("Orvanta v2.2 frame", before, "the main window again")
+        back = self.says["back"]  # Orca 43 ends it with a period
+        self.wait_for_log(lambda _: any(line.startswith(back) for line in self.speech()[before:]),
+                          f"the main window again: {back!r}")
 
     def test_3_another_orca_of_the_same_user_lives_on(self):
         self.assertIsNone(self.other_orca.poll(), "the test's Orca ended the other one")
+
+
+class OrcaLogReading(unittest.TestCase):
+    def test_a_character_split_between_two_reads_stays_whole(self):
+        class Reader(OrcaEndToEnd):
+            log_text = ""
+            log_lock = threading.Lock()
+
+        readable, writable = os.pipe()
+        reader = threading.Thread(target=Reader.read_log, args=(readable,))
+        reader.start()
+        text = "Круг selected radio button.".encode()
+        os.write(writable, text[:1])  # half of К
+        time.sleep(0.2)  # read on its own
+        os.write(writable, text[1:])
+        os.close(writable)
+        reader.join(TIMEOUT)
+        os.close(readable)
+        self.assertEqual(Reader.log(), "Круг selected radio button.")
 
 
 def private_process_ids():

@@ -366,6 +366,9 @@ public slots:
 
 TEST(AboutWindowAccessibility, LinksMemoAndAuthorAreReadable) {
     TForm2 form;
+    // As the window a user meets, which is shown: Qt 6.11 names a titled dialog after its native
+    // window, which exists only from then on.
+    form.winId();
     QAccessibleInterface* dialog = Interface(&form);
     EXPECT_EQ(dialog->role(), QAccessible::Dialog);
     EXPECT_EQ(Name(dialog), "О Программе Orvanta v2.2");

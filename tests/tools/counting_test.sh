@@ -2,7 +2,8 @@
 # The test command's counting on small reports: tools/cross/count-results.py on ctest's JUnit
 # report and the programs' GoogleTest reports (cross-reports/), and add_counts and run_ctest of
 # tools/test-counting.sh on summary lines and on ctest's output (ctest-logs/). Every way a run
-# fails must count as a failure, and a run without tests too.
+# fails must count as a failure, and a run without tests too; a test that hangs is stopped at
+# run_ctest's time limit and counted.
 #   counting_test.sh SOURCE_DIR
 set -euo pipefail  # as tools/test.sh, whose run_ctest reads ctest's exit status through a pipe
 source_dir=$1
@@ -62,10 +63,29 @@ while read -r ctest_log ctest_status expected; do
   check "run_ctest on $ctest_log, exit $ctest_status" "$passed passed, $failed failed" "$expected"
 done <<'EOF'
 pass.log         0    3 passed, 0 failed
+pass.log         8    3 passed, 1 failed
 failures.log     8    2 passed, 4 failed
 interrupted.log  143  0 passed, 1 failed
 no-tests.log     0    0 passed, 1 failed
 EOF
+
+unset -f ctest
+
+# run_ctest with the real ctest on a test that hangs: stopped at the time limit and counted by
+# name, while the run goes on to the next test.
+hang=$(mktemp -d)
+trap 'rm -rf "$hang"' EXIT
+cat >"$hang/CTestTestfile.cmake" <<'EOF'
+add_test(hangs "sleep" "300")
+add_test(passes "true")
+EOF
+passed=0 failed=0
+started=$SECONDS
+ORVANTA_TEST_TIMEOUT=3 run_ctest "$hang" >"$hang/output"
+check "run_ctest on a test that hangs" "$passed passed, $failed failed" "1 passed, 1 failed"
+check "the hanging test named, as a timeout" \
+  "$(grep -cE '[0-9]+ - hangs \(Timeout\)' "$hang/output")" 1
+check "the hanging test stopped within the limit" "$((SECONDS - started < 60))" 1
 
 echo "$errors failed"
 [ "$errors" -eq 0 ]
