@@ -6,23 +6,20 @@
 #include "Unit2.h"
 #include "after_first_paint.h"
 #include "application_setup.h"
+#include "current_exception.h"
 #include "error_display.h"
 #include "fixed_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include <cstdlib>
-#include <exception>
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <typeinfo>
 
 namespace {
 
@@ -30,25 +27,6 @@ using WindowBuilder = void (*)();
 
 void CreateMainForm() { Orvanta = new TOrvanta; }
 void CreateAboutForm() { Form2 = new TForm2(Orvanta); }
-
-std::string CurrentExceptionClassName() {
-    const std::type_info* type = abi::__cxa_current_exception_type();
-    if (!type) return "unknown";
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? name.get() : type->name();
-}
-
-std::string CurrentExceptionMessage() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return {};
-    }
-}
 
 // The address named is the entry of the step that failed, as an offset into its module: where
 // the error was raised is not known once it has been caught.

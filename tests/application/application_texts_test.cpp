@@ -1,10 +1,13 @@
 // The application's texts, the same on every front-end: the title from the executable's file
-// name, the closing period of an error message, and the text of a failed start-up.
+// name, the closing period of an error message, and the text of a failed start-up with what it
+// names of the error.
 #include "application_title.h"
+#include "current_exception.h"
 #include "error_text.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -72,6 +75,41 @@ TEST(StartupErrorText, NamesClassModuleAndAddressThenTheMessage) {
     EXPECT_EQ(StartupErrorText("JpegError", "orvanta", 0, "Damaged picture."),
               "Exception JpegError in module orvanta at 0000000000000000.\nDamaged picture.");
     EXPECT_EQ(StartupErrorText("X", "m", 1, ""), "Exception X in module m at 0000000000000001.\n.");
+}
+
+}  // namespace
+
+namespace {
+
+struct CaughtException {
+    std::string className;
+    std::string message;
+};
+
+template <class Thrown>
+CaughtException Catch(const Thrown& thrown) {
+    try {
+        throw thrown;
+    } catch (...) {
+        return {CurrentExceptionClassName(), CurrentExceptionMessage()};
+    }
+}
+
+TEST(CurrentException, NamesTheClassAndGivesTheMessageOfAStandardError) {
+    const CaughtException error = Catch(std::runtime_error("Damaged picture"));
+    EXPECT_EQ(error.className, "std::runtime_error");
+    EXPECT_EQ(error.message, "Damaged picture");
+}
+
+TEST(CurrentException, AnythingElseHasItsTypeNamedAndNoMessage) {
+    const CaughtException error = Catch(42);
+    EXPECT_EQ(error.className, "int");
+    EXPECT_EQ(error.message, "");
+}
+
+TEST(CurrentException, OutsideACatchBlockIsUnknown) {
+    EXPECT_EQ(CurrentExceptionClassName(), "unknown");
+    EXPECT_EQ(CurrentExceptionMessage(), "");
 }
 
 }  // namespace

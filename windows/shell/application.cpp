@@ -79,12 +79,7 @@ void TApplication::ActivateLastPopup() const {
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return self->Dispatch(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
-    }
+    return RunGuarded(LRESULT{0}, [&] { return self->Dispatch(message, wParam, lParam); });
 }
 
 LRESULT TApplication::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -28,3 +28,14 @@ void RunGuarded(Action&& action) noexcept {
         ReportCurrentException();
     }
 }
+
+// The same for an action with a result, such as a window procedure's: `fallback` when it threw.
+template <class Result, class Action>
+Result RunGuarded(Result fallback, Action&& action) noexcept {
+    try {
+        return action();
+    } catch (...) {
+        ReportCurrentException();
+        return fallback;
+    }
+}

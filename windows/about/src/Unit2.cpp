@@ -226,12 +226,7 @@ LRESULT CALLBACK TForm2::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         form->handle_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    try {
-        return form->Dispatch(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
-    }
+    return RunGuarded(LRESULT{0}, [&] { return form->Dispatch(message, wParam, lParam); });
 }
 
 LRESULT TForm2::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -432,12 +432,7 @@ void TOrvanta::AnswerWritten() { AnnounceAnswer(Control(ControlId::Label8)); }
 LRESULT CALLBACK TOrvanta::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<TOrvanta*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return self->Dispatch(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
-    }
+    return RunGuarded(LRESULT{0}, [&] { return self->Dispatch(message, wParam, lParam); });
 }
 
 LRESULT TOrvanta::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -512,12 +507,8 @@ LRESULT CALLBACK TOrvanta::ControlProc(HWND control, UINT message, WPARAM wParam
         RemoveWindowSubclass(control, &TOrvanta::ControlProc, kControlSubclass);
     const auto id = self->ControlOf(control);
     if (!id) return DefSubclassProc(control, message, wParam, lParam);
-    try {
-        return self->DispatchControl(*id, control, message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
-    }
+    return RunGuarded(LRESULT{0},
+                      [&] { return self->DispatchControl(*id, control, message, wParam, lParam); });
 }
 
 LRESULT TOrvanta::DispatchControl(ControlId id, HWND control, UINT message, WPARAM wParam,
