@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -69,17 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"LineFeed", "line\n", "line\n"}, TextCase{"Empty", "", ""}),
     CaseName);
 
-TEST(StartupErrorText, NamesClassModuleAndAddressThenTheMessage) {
-    EXPECT_EQ(StartupErrorText("std::bad_alloc", "orvanta", 0x1A2B, "std::bad_alloc"),
-              "Exception std::bad_alloc in module orvanta at 0000000000001A2B.\nstd::bad_alloc.");
-    EXPECT_EQ(StartupErrorText("JpegError", "orvanta", 0, "Damaged picture."),
-              "Exception JpegError in module orvanta at 0000000000000000.\nDamaged picture.");
-    EXPECT_EQ(StartupErrorText("X", "m", 1, ""), "Exception X in module m at 0000000000000001.\n.");
+// The address as the box writes it: every hexadecimal digit of a pointer, 8 or 16.
+std::string Address(const std::string& digits) {
+    return std::string(2 * sizeof(std::uintptr_t) - digits.size(), '0') + digits;
 }
 
-}  // namespace
-
-namespace {
+TEST(StartupErrorText, NamesClassModuleAndAddressThenTheMessage) {
+    EXPECT_EQ(
+        StartupErrorText("std::bad_alloc", "orvanta", 0x1A2B, "std::bad_alloc"),
+        "Exception std::bad_alloc in module orvanta at " + Address("1A2B") + ".\nstd::bad_alloc.");
+    EXPECT_EQ(StartupErrorText("JpegError", "orvanta", 0, "Damaged picture."),
+              "Exception JpegError in module orvanta at " + Address("0") + ".\nDamaged picture.");
+    EXPECT_EQ(StartupErrorText("X", "m", 1, ""),
+              "Exception X in module m at " + Address("1") + ".\n.");
+}
 
 struct CaughtException {
     std::string className;
