@@ -19,8 +19,9 @@ namespace {
 
 std::wstring Wide(std::string_view utf8) {
     std::wstring wide(utf8.size(), L'\0');
-    wide.resize(static_cast<size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()))));
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
+                                                        static_cast<int>(utf8.size()), wide.data(),
+                                                        static_cast<int>(wide.size()))));
     return wide;
 }
 
@@ -37,16 +38,17 @@ struct Kind {
 
 Kind KindOf(const ControlDefinition& control) {
     switch (control.kind) {
-    case ControlKind::Label:
-        if (control.id == ControlId::Label8)  // the answer: a read-only field, as in the program
-            return {L"EDIT", ES_READONLY | ES_AUTOHSCROLL, 0};
-        return {L"STATIC", SS_LEFT, 0};
-    case ControlKind::Image: return {L"TImage", 0, 0};
-    case ControlKind::GroupBox:
-    case ControlKind::RadioGroup: return {L"BUTTON", BS_GROUPBOX, 0};
-    case ControlKind::RadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
-    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
-    case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+        case ControlKind::Label:
+            if (control.id ==
+                ControlId::Label8)  // the answer: a read-only field, as in the program
+                return {L"EDIT", ES_READONLY | ES_AUTOHSCROLL, 0};
+            return {L"STATIC", SS_LEFT, 0};
+        case ControlKind::Image: return {L"TImage", 0, 0};
+        case ControlKind::GroupBox:
+        case ControlKind::RadioGroup: return {L"BUTTON", BS_GROUPBOX, 0};
+        case ControlKind::RadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
+        case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+        case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", 0, 0};
 }
@@ -98,11 +100,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
             left += Definition(control.parent).left;
             top += Definition(control.parent).top;
         }
-        HWND child = CreateWindowExW(
-            kind.exStyle, kind.className, Wide(control.caption).c_str(),
-            WS_CHILD | kind.style | (control.visible ? WS_VISIBLE : 0) | (control.enabled ? 0 : WS_DISABLED),
-            left, top, control.width, control.height, main,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + Index(control.id))), instance, nullptr);
+        HWND child =
+            CreateWindowExW(kind.exStyle, kind.className, Wide(control.caption).c_str(),
+                            WS_CHILD | kind.style | (control.visible ? WS_VISIBLE : 0) |
+                                (control.enabled ? 0 : WS_DISABLED),
+                            left, top, control.width, control.height, main,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + Index(control.id))),
+                            instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (control.checked) SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }

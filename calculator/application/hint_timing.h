@@ -4,4 +4,4 @@
 
 inline constexpr int kHintWakeUpMs = 500;     // rest on n or t this long to see its hint
 inline constexpr int kHintDurationMs = 2500;  // then the hint goes away
-inline constexpr int kHintReshowMs = 0;  // from n straight to t: t's hint shows at once
+inline constexpr int kHintReshowMs = 0;       // from n straight to t: t's hint shows at once

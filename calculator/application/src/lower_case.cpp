@@ -71,7 +71,7 @@ char32_t LowerCase(char32_t c) {
     if (Within(c, 'A', 'Z')) return c + 0x20;
     if (Within(c, 0xC0, 0xDE) && c != 0xD7) return c + 0x20;  // Latin-1, not the sign ×
     if (CapitalOfAPair(c)) return c + 1;
-    if (c == 0x178) return 0xFF;                                // Ÿ
+    if (c == 0x178) return 0xFF;                                 // Ÿ
     if (Within(c, 0x391, 0x3AB) && c != 0x3A2) return c + 0x20;  // Greek
     if (c == 0x386) return 0x3AC;
     if (Within(c, 0x388, 0x38A)) return c + 0x25;

@@ -18,9 +18,9 @@ std::string Take(BSTR text) {
 std::string AccessibleFacts(HWND window) {
     IAccessible* accessible = nullptr;
     // __uuidof, not liboleacc's IID_IAccessible, which MinGW resolves to the wrong bytes.
-    const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                     __uuidof(IAccessible),
-                                                     reinterpret_cast<void**>(&accessible));
+    const HRESULT found =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&accessible));
     if (FAILED(found) || !accessible) return "error=" + std::to_string(found);
     VARIANT self{};
     self.vt = VT_I4;

@@ -43,7 +43,8 @@
 namespace {
 
 HWND HandleFrom(const std::string& field) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(field.c_str(), nullptr, 10)));
+    return reinterpret_cast<HWND>(
+        static_cast<std::uintptr_t>(std::strtoull(field.c_str(), nullptr, 10)));
 }
 std::uintptr_t Number(const std::string& field) {
     return static_cast<std::uintptr_t>(std::strtoull(field.c_str(), nullptr, 0));
@@ -53,7 +54,8 @@ std::string Decimal(HWND window) {
 }
 std::string List(const std::vector<HWND>& windows) {
     std::string line;
-    for (HWND window : windows) line += (line.empty() ? "" : " ") + Decimal(window);
+    for (HWND window : windows)
+        line += (line.empty() ? "" : " ") + Decimal(window);
     return line;
 }
 
@@ -67,7 +69,8 @@ std::string Answer(const std::string& line) {
     const std::string& verb = head[0];
     const auto args = [&](size_t count) {
         auto fields = SplitFields(line, count + 1);
-        if (fields.size() != count + 1) throw Failure{verb + " takes " + std::to_string(count) + " arguments"};
+        if (fields.size() != count + 1)
+            throw Failure{verb + " takes " + std::to_string(count) + " arguments"};
         return fields;
     };
     if (verb == "windows") {
@@ -90,7 +93,8 @@ std::string Answer(const std::string& line) {
         return {};
     }
     if (verb == "postclick") {
-        if (!PostMessageW(HandleFrom(args(1)[1]), BM_CLICK, 0, 0)) throw Failure{"PostMessage failed"};
+        if (!PostMessageW(HandleFrom(args(1)[1]), BM_CLICK, 0, 0))
+            throw Failure{"PostMessage failed"};
         return {};
     }
     if (verb == "settext") {
@@ -121,7 +125,8 @@ std::string Answer(const std::string& line) {
         return std::to_string(reinterpret_cast<std::uintptr_t>(info.hCursor));
     }
     if (verb == "clipboard-set") {
-        if (!SetClipboardText(Widen(Unescape(args(1)[1])))) throw Failure{"the clipboard stayed busy"};
+        if (!SetClipboardText(Widen(Unescape(args(1)[1]))))
+            throw Failure{"the clipboard stayed busy"};
         return {};
     }
     if (verb == "clipboard-get") {
@@ -137,13 +142,15 @@ std::string Answer(const std::string& line) {
     }
     if (verb == "wait") {
         const auto a = args(2);
-        const auto code = WaitForExit(static_cast<DWORD>(Number(a[1])), static_cast<DWORD>(Number(a[2])));
+        const auto code =
+            WaitForExit(static_cast<DWORD>(Number(a[1])), static_cast<DWORD>(Number(a[2])));
         return code ? std::to_string(*code) : "running";
     }
     if (verb == "time-start") {
         const auto a = args(4);
-        const auto [pid, elapsed] = TimeToVisibleWindow(Widen(Unescape(a[2])), static_cast<int>(Number(a[1])),
-                                                        Widen(Unescape(a[3])), static_cast<DWORD>(Number(a[4])));
+        const auto [pid, elapsed] =
+            TimeToVisibleWindow(Widen(Unescape(a[2])), static_cast<int>(Number(a[1])),
+                                Widen(Unescape(a[3])), static_cast<DWORD>(Number(a[4])));
         if (pid == 0) throw Failure{"CreateProcess failed: " + std::to_string(GetLastError())};
         if (elapsed < 0) throw Failure{"no visible window within the bound"};
         return std::to_string(pid) + " " + std::to_string(elapsed);
@@ -165,7 +172,8 @@ int wmain() {
     char buffer[65536];
     while (std::fgets(buffer, sizeof buffer, stdin)) {
         std::string line(buffer);
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
         if (line.empty()) continue;
         if (line == "quit") break;
         std::string reply;

@@ -19,8 +19,8 @@ std::string Handle(HWND window) { return Decimal(reinterpret_cast<std::uintptr_t
 
 std::string Rect(const RECT& rect) {
     char text[80];
-    std::snprintf(text, sizeof text, "%ld,%ld,%ld,%ld", rect.left, rect.top,
-                  rect.right - rect.left, rect.bottom - rect.top);
+    std::snprintf(text, sizeof text, "%ld,%ld,%ld,%ld", rect.left, rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top);
     return text;
 }
 
@@ -37,8 +37,8 @@ LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam, boo
 std::wstring WindowText(HWND window) {
     const auto length = SendBounded(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const auto copied = SendBounded(window, WM_GETTEXT, text.size(),
-                                    reinterpret_cast<LPARAM>(text.data()));
+    const auto copied =
+        SendBounded(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(copied));
     return text;
 }
@@ -121,5 +121,6 @@ std::string FocusFacts(HWND window) {
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
     return "focus=" + Handle(info.hwndFocus) + "\tactive=" + Handle(info.hwndActive) +
-           "\tforeground=" + Handle(GetForegroundWindow()) + "\tcapture=" + Handle(info.hwndCapture);
+           "\tforeground=" + Handle(GetForegroundWindow()) +
+           "\tcapture=" + Handle(info.hwndCapture);
 }

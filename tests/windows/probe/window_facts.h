@@ -8,7 +8,8 @@
 #include <vector>
 
 // SendMessageTimeout with a bound: a program that stops answering fails the query, not the probe.
-LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool* answered = nullptr);
+LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                    bool* answered = nullptr);
 
 std::wstring WindowText(HWND window);  // WM_GETTEXT
 std::wstring ClassOf(HWND window);
