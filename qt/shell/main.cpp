@@ -9,6 +9,7 @@
 #include "current_exception.h"
 #include "error_display.h"
 #include "fixed_dialog.h"
+#include "startup_step.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -51,16 +52,7 @@ void ShowStartupError(WindowBuilder step) {
 }
 
 bool BuildWindow(WindowBuilder step) {
-    try {
-        step();
-        return true;
-    } catch (...) {
-        try {
-            ShowStartupError(step);
-        } catch (...) {
-        }
-        return false;
-    }
+    return RunStartupStep(step, [step] { ShowStartupError(step); });
 }
 
 void BuildAboutFormOrQuit() {

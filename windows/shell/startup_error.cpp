@@ -2,6 +2,7 @@
 
 #include "current_exception.h"
 #include "error_text.h"
+#include "startup_step.h"
 #include "wide_text.h"
 
 #include <windows.h>
@@ -41,14 +42,5 @@ void ShowStartupError(StartupStep step) {
 }  // namespace
 
 bool RunStartupStep(StartupStep step) noexcept {
-    try {
-        step();
-        return true;
-    } catch (...) {
-        try {
-            ShowStartupError(step);
-        } catch (...) {
-        }
-        return false;
-    }
+    return RunStartupStep(step, [step] { ShowStartupError(step); });
 }
